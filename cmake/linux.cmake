@@ -1,0 +1,34 @@
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+enable_testing()
+include(GoogleTest)
+
+# Linux host: registration, the script as a coroutine of the frame loop, native dispatch into the world.
+file(GLOB VESTORA_SIM_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sim/*.cpp)
+add_library(vestora_sim STATIC ${VESTORA_SIM_WORLD_SOURCES} ${VESTORA_SIM_HOST_SOURCES})
+target_include_directories(vestora_sim PUBLIC ${CMAKE_SOURCE_DIR}/sim ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(vestora_sim PUBLIC Threads::Threads)
+target_compile_options(vestora_sim PRIVATE ${VESTORA_WARNINGS})
+
+# The core calls the host functions, which the simulator defines.
+target_link_libraries(vestora_core PUBLIC vestora_sim)
+
+# One test program per folder of tests/.
+function(vestora_test_dir dir)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+    if(sources)
+        add_executable(test_${dir} ${sources})
+        target_link_libraries(test_${dir} PRIVATE vestora_core vestora_sim GTest::gtest GTest::gtest_main)
+        target_compile_options(test_${dir} PRIVATE ${VESTORA_WARNINGS})
+        gtest_discover_tests(test_${dir} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${dir})
+    endif()
+endfunction()
+foreach(dir host menu peds appearance tattoos weapons storage scenarios sim)
+    vestora_test_dir(${dir})
+endforeach()
+
+foreach(sub tools/play bench fuzz)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${sub}/CMakeLists.txt)
+        add_subdirectory(${sub})
+    endif()
+endforeach()

@@ -1,0 +1,52 @@
+// The host functions the plug-in core calls, answered by the running simulated game.
+#include "host/script_host.h"
+#include "world/game.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+sim::Game& game() {
+    sim::Game* g = sim::Game::current();
+    if (g == nullptr) {
+        std::fprintf(stderr, "simulator: the plug-in called its host with no game running\n");
+        std::abort();
+    }
+    return *g;
+}
+
+} // namespace
+
+namespace host {
+
+void scriptRegister(void* module, ScriptFunction script) {
+    game().registerScript(module, script);
+}
+void scriptUnregister(ScriptFunction script) {
+    game().unregisterScript(script);
+}
+void keyboardHandlerRegister(KeyboardHandler handler) {
+    game().registerKeyboardHandler(handler);
+}
+void keyboardHandlerUnregister(KeyboardHandler handler) {
+    game().unregisterKeyboardHandler(handler);
+}
+void scriptWait(std::uint32_t milliseconds) {
+    game().scriptWait(milliseconds);
+}
+void nativeInit(std::uint64_t hash) {
+    game().world.nativeInit(hash);
+}
+void nativePush64(std::uint64_t value) {
+    game().world.nativePush(value);
+}
+std::uint64_t* nativeCall() {
+    return game().world.nativeCall();
+}
+std::uint32_t tickCount() {
+    sim::Game* g = sim::Game::current();
+    return g ? g->world.clock : 0;
+}
+
+} // namespace host

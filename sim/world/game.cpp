@@ -1,0 +1,183 @@
+#include "world/game.h"
+
+#include "host/script_host.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace sim {
+
+namespace {
+
+Game* currentGame = nullptr;
+
+std::filesystem::path makeTempDirectory() {
+    std::random_device rd;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path dir = base / ("vestora-sim-" + std::to_string(rd()) + std::to_string(rd()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(dir, ec)) return dir;
+    }
+    throw std::runtime_error("cannot create a temporary folder for the game");
+}
+
+} // namespace
+
+Game* Game::current() {
+    return currentGame;
+}
+
+Game::Game(GameOptions options) : options_(std::move(options)) {
+    if (currentGame != nullptr) throw std::logic_error("one game at a time");
+    currentGame = this;
+    world.spawnPlayer(world.modelHash(options_.playerModel));
+    if (!options_.dataDirectory.empty()) {
+        dataDir_ = options_.dataDirectory;
+        std::filesystem::create_directories(dataDir_);
+    } else if (options_.ownDataDirectory) {
+        dataDir_ = makeTempDirectory();
+        ownsDir_ = true;
+    }
+    if (!dataDir_.empty()) {
+        previousDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(dataDir_);
+    } else {
+        dataDir_ = std::filesystem::current_path();
+    }
+    if (options_.plugin.attach) attach();
+}
+
+Game::~Game() {
+    if (runner_) runner_->stop();
+    runner_.reset();
+    if (attached_ && options_.plugin.detach) options_.plugin.detach();
+    attached_ = false;
+    std::error_code ec;
+    if (!previousDir_.empty()) std::filesystem::current_path(previousDir_, ec);
+    if (ownsDir_) std::filesystem::remove_all(dataDir_, ec);
+    currentGame = nullptr;
+}
+
+void Game::attach() {
+    if (attached_ || !options_.plugin.attach) return;
+    attached_ = true;
+    options_.plugin.attach(reinterpret_cast<void*>(this));
+}
+
+void Game::detach() {
+    if (!attached_) return;
+    attached_ = false;
+    if (options_.plugin.detach) options_.plugin.detach();
+    // The host ends the script of a plug-in it unloads.
+    if (runner_) runner_->stop();
+    runner_.reset();
+}
+
+void Game::registerScript(void*, void (*script)()) {
+    if (script_ != nullptr) world.fail("a second script registered");
+    script_ = script;
+    ++registrations_;
+    runner_ = makeScriptRunner();
+    runner_->start([script] { script(); });
+    wakeAt_ = 0;
+}
+
+void Game::unregisterScript(void (*script)()) {
+    if (script_ != script) world.fail("scriptUnregister of a script that is not registered");
+    script_ = nullptr;
+}
+
+void Game::registerKeyboardHandler(KeyboardHandlerFn handler) {
+    if (keyboardHandler_ != nullptr) world.fail("a second keyboard handler registered");
+    keyboardHandler_ = handler;
+}
+
+void Game::unregisterKeyboardHandler(KeyboardHandlerFn handler) {
+    if (keyboardHandler_ != handler)
+        world.fail("keyboardHandlerUnregister of a handler that is not registered");
+    keyboardHandler_ = nullptr;
+}
+
+bool Game::scriptFinished() const {
+    return !runner_ || runner_->finished();
+}
+
+void Game::frameBoundary() {
+    world.endFrame();
+    world.beginFrame(options_.frameMs);
+    world.releasedThisFrame = pendingReleases_;
+    pendingReleases_.clear();
+}
+
+void Game::scriptWait(std::uint32_t milliseconds) {
+    if (runner_ && runner_->onScriptSide()) {
+        wakeAt_ = world.clock + milliseconds;
+        runner_->yield();
+        return;
+    }
+    // Plug-in code called directly by a test: the wait still gives the game its frames.
+    const std::uint32_t until = world.clock + milliseconds;
+    do {
+        frameBoundary();
+    } while (static_cast<std::int32_t>(until - world.clock) > 0);
+}
+
+void Game::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        world.beginFrame(options_.frameMs);
+        world.releasedThisFrame = pendingReleases_;
+        pendingReleases_.clear();
+        if (script_ && runner_ && !runner_->finished() &&
+            static_cast<std::int32_t>(world.clock - wakeAt_) >= 0)
+            runner_->resume();
+        world.endFrame();
+    }
+}
+
+void Game::advanceMs(std::uint32_t milliseconds) {
+    const std::uint32_t until = world.clock + milliseconds;
+    while (static_cast<std::int32_t>(until - world.clock) > 0) step();
+}
+
+void Game::sendKey(int vk, bool down, bool alt, bool wasDown) {
+    if (keyboardHandler_)
+        keyboardHandler_(static_cast<std::uint32_t>(vk), 1, 0, 0, alt ? 1 : 0, wasDown ? 1 : 0, down ? 0 : 1);
+}
+
+void Game::tapKey(int vk) {
+    sendKey(vk, true);
+    step();
+    sendKey(vk, false, false, true);
+}
+
+void Game::holdControl(int control) {
+    world.heldControls.insert(control);
+}
+
+void Game::releaseControl(int control) {
+    world.heldControls.erase(control);
+    pendingReleases_.insert(control);
+}
+
+void Game::tapControl(int control) {
+    holdControl(control);
+    step();
+    releaseControl(control);
+}
+
+std::string Game::readDataFile() const {
+    std::ifstream in(dataFile(), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void Game::writeDataFile(const std::string& bytes) const {
+    std::ofstream out(dataFile(), std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+} // namespace sim

@@ -1,0 +1,106 @@
+#pragma once
+// A running game: the world, the host the plug-in registers with, and the frame loop that resumes the
+// plug-in's script once per frame. Tests drive it as the game would: frames, keys, controls.
+#include "world/world.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace sim {
+
+// Runs the script function as a coroutine of the frame loop: exactly one of the two runs at a time.
+class ScriptRunner {
+  public:
+    virtual ~ScriptRunner() = default;
+    virtual void start(std::function<void()> body) = 0;
+    // Runs the script until it yields or ends; false once it has ended.
+    virtual bool resume() = 0;
+    // Called on the script side: hands control back to the game until the next resume.
+    virtual void yield() = 0;
+    // Ends the script: a pending yield throws host::ScriptStop so its stack unwinds. Waits for the end.
+    virtual void stop() = 0;
+    virtual bool onScriptSide() const = 0;
+    virtual bool finished() const = 0;
+};
+std::unique_ptr<ScriptRunner> makeScriptRunner(); // provided by each platform's host
+
+struct PluginEntry {
+    void (*attach)(void* module) = nullptr;
+    void (*detach)() = nullptr;
+};
+
+struct GameOptions {
+    PluginEntry plugin; // attached at construction when set
+    bool ownDataDirectory =
+        true; // run in a fresh temporary folder (the data file lives in the current folder)
+    std::filesystem::path dataDirectory; // or this folder, when set
+    std::uint32_t frameMs = 16;
+    std::string playerModel = "player_zero";
+};
+
+using KeyboardHandlerFn = void (*)(std::uint32_t, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t,
+                                   std::int32_t, std::int32_t);
+
+class Game {
+  public:
+    explicit Game(GameOptions options = {});
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    static Game* current();
+
+    World world;
+
+    // ---- host side (what the plug-in calls)
+    void registerScript(void* module, void (*script)());
+    void unregisterScript(void (*script)());
+    void registerKeyboardHandler(KeyboardHandlerFn handler);
+    void unregisterKeyboardHandler(KeyboardHandlerFn handler);
+    void scriptWait(std::uint32_t milliseconds);
+
+    // ---- plug-in lifetime
+    void attach();
+    void detach();
+    bool scriptRegistered() const { return script_ != nullptr; }
+    int keyboardHandlerCount() const { return keyboardHandler_ ? 1 : 0; }
+    int registrations() const { return registrations_; }
+
+    // ---- driving
+    void step(int frames = 1);
+    void advanceMs(std::uint32_t milliseconds); // steps frames until that much time has passed
+    void sendKey(int vk, bool down, bool alt = false, bool wasDown = false);
+    void pressKey(int vk) { sendKey(vk, true); }
+    void releaseKey(int vk, bool alt = false) { sendKey(vk, false, alt, true); }
+    void tapKey(int vk); // down, one frame, up
+    void holdControl(int control);
+    void releaseControl(int control); // just released in the next frame
+    void tapControl(int control);     // held one frame, released in the next
+
+    const Frame& frame() const { return world.lastFrame; }
+    const std::filesystem::path& dataDirectory() const { return dataDir_; }
+    std::filesystem::path dataFile() const { return dataDir_ / "Vestora.ini"; }
+    std::string readDataFile() const;
+    void writeDataFile(const std::string& bytes) const;
+    bool scriptFinished() const;
+
+  private:
+    GameOptions options_;
+    std::unique_ptr<ScriptRunner> runner_;
+    void (*script_)() = nullptr;
+    KeyboardHandlerFn keyboardHandler_ = nullptr;
+    int registrations_ = 0;
+    bool attached_ = false;
+    std::uint32_t wakeAt_ = 0;
+    std::set<int> pendingReleases_;
+    std::filesystem::path dataDir_;
+    std::filesystem::path previousDir_;
+    bool ownsDir_ = false;
+    void frameBoundary();
+};
+
+} // namespace sim

@@ -1,0 +1,964 @@
+#include "world/world.h"
+
+#include "world/data_tattoos.h"
+#include "world/data_weapons.h"
+#include "world/game_data.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace sim {
+
+float argFloat(std::uint64_t slot) {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(slot));
+}
+std::uint64_t floatSlot(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+const TextDraw* Frame::findText(const std::string& text) const {
+    for (const TextDraw& t : texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+namespace {
+
+// The game's name hash, for the simulator's own look-ups of names.
+std::uint32_t joaat(const std::string& name) {
+    std::uint32_t h = 0;
+    for (char ch : name) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+        h += c;
+        h += h << 10;
+        h ^= h >> 6;
+    }
+    h += h << 3;
+    h ^= h >> 11;
+    h += h << 15;
+    return h;
+}
+
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t c = 0) {
+    std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h;
+}
+
+constexpr std::uint32_t kUnarmed = 0xA2719263;
+constexpr std::array<int, 13> kOverlayVariants{24, 29, 34, 15, 75, 7, 12, 11, 10, 18, 17, 12, 2};
+constexpr std::array<int, 12> kFreemodeDrawables{46, 190, 80, 200, 140, 90, 100, 150, 190, 50, 100, 400};
+constexpr std::array<int, 10> kFreemodePropDrawables{150, 30, 40, 0, 0, 0, 40, 10, 0, 0};
+
+// Native hashes and the argument counts the game's script interface takes for them.
+struct NativeInfo {
+    std::uint64_t hash;
+    int args;
+    const char* name;
+};
+
+enum : std::uint64_t {
+    GET_SCREEN_RESOLUTION = 0x888D57E407E63624,
+    SET_TEXT_FONT = 0x66E0276CC5F6B9DA,
+    SET_TEXT_SCALE = 0x07C837F9A01C34C9,
+    SET_TEXT_COLOUR = 0xBE6B23FFA53FB442,
+    SET_TEXT_CENTRE = 0xC02F4DBFB51D988B,
+    SET_TEXT_DROPSHADOW = 0x465C84BC39F1C351,
+    SET_TEXT_EDGE = 0x441603240D202FA6,
+    BEGIN_TEXT_DISPLAY = 0x25FBB336DF1804CB,
+    ADD_TEXT_STRING = 0x6C188BE134E074AA,
+    END_TEXT_DISPLAY = 0xCD015E5BB0D96A57,
+    BEGIN_LINE_COUNT = 0x521FB041D93DD0E4,
+    END_LINE_COUNT = 0x9040DFB09BE75706,
+    CHARACTER_HEIGHT = 0xDB88A37483346780,
+    DRAW_RECT = 0x3A618A217E5154F0,
+    BEGIN_FEED_POST = 0x202709F4C58A0424,
+    END_FEED_POST = 0x2ED7843F8F801023,
+    PLAYER_ID = 0x4F8644AF03D0E0D6,
+    SET_PLAYER_CONTROL = 0x8D32347D6D4C40A2,
+    PLAYER_PED_ID = 0xD80958FC74E988A6,
+    IS_CONTROL_PRESSED = 0xF3A21BCD95725A4A,
+    IS_CONTROL_JUST_RELEASED = 0x50F940259D3841E6,
+    DOES_ENTITY_EXIST = 0x7239B21A38F536BA,
+    GET_ENTITY_MODEL = 0x9F47B058362C84B5,
+    IS_ENTITY_DEAD = 0x5F9532F3B5CC2551,
+    IS_PLAYER_BEING_ARRESTED = 0x388A47C51ABDAC8E,
+    IS_PED_HUMAN = 0xB980061DA992779D,
+    GET_HASH_KEY = 0xD24D37CC275948CC,
+    IS_MODEL_VALID = 0xC0296A2EDF545E92,
+    IS_MODEL_IN_CDIMAGE = 0x35B9E0803292B641,
+    REQUEST_MODEL = 0x963D27A58DF860AC,
+    HAS_MODEL_LOADED = 0x98A4EB5D89A0C952,
+    SET_PLAYER_MODEL = 0x00A1CADD00108836,
+    SET_PED_DEFAULT_COMPONENT_VARIATION = 0x45EEE61580806D63,
+    SET_MODEL_AS_NO_LONGER_NEEDED = 0xE532F5D78798DAAB,
+    GET_PED_HEAD_BLEND_DATA = 0x2746BD9D88C5C5D0,
+    GET_HEAD_BLEND_FIRST_INDEX = 0x68D353AB88B97E0C,
+    GET_HEAD_BLEND_NUM_HEADS = 0x5EF37013A6539C9D,
+    ROUND = 0xF2DB717A73826179,
+    GET_PED_DRAWABLE_VARIATION = 0x67F3780DD425D4FC,
+    GET_PED_TEXTURE_VARIATION = 0x04A355E041E004E6,
+    GET_PED_PALETTE_VARIATION = 0xE3DD5F2A84B42281,
+    GET_PED_PROP_INDEX = 0x898CC20EA75BACD8,
+    GET_PED_PROP_TEXTURE_INDEX = 0xE131A28626F81AB2,
+    GET_PED_HEAD_OVERLAY = 0xA60EF3B6461A4D43,
+    SET_PED_HEAD_BLEND_DATA = 0x9414E18B9434C2FE,
+    SET_PED_FACE_FEATURE = 0x71A5C1DBA060049E,
+    SET_PED_COMPONENT_VARIATION = 0x262B14F48D29DE80,
+    SET_PED_HAIR_TINT = 0x4CFFC65454C93A49,
+    SET_EYE_COLOR = 0x50B56988B170AFDF,
+    SET_PED_HEAD_OVERLAY = 0x48F44967FA05CC1E,
+    SET_PED_HEAD_OVERLAY_TINT = 0x497BF74A7B9CB952,
+    CLEAR_PED_PROP = 0x0943E5B8E078E76E,
+    SET_PED_PROP_INDEX = 0x93376B65A266EB5F,
+    UPDATE_PED_HEAD_BLEND_DATA = 0x723538F61C647C5A,
+    GET_NUMBER_OF_DRAWABLES = 0x27561561732A7842,
+    GET_NUM_HAIR_TINTS = 0xE5C0CF872C2AD150,
+    GET_HEAD_OVERLAY_NUM = 0xCF1CE768BB43480E,
+    GET_NUMBER_OF_TEXTURES = 0x8F7156A3142A6BAD,
+    GET_NUMBER_OF_PROP_DRAWABLES = 0x5FAF9754E789FB47,
+    GET_NUMBER_OF_PROP_TEXTURES = 0xA6E7F1CEB523E171,
+    GET_DECORATION_ZONE = 0x9FD452BFBE7A7A8B,
+    CLEAR_PED_DECORATIONS = 0x0E5173C163976E38,
+    ADD_PED_DECORATION = 0x5F5D1665E352A839,
+    REMOVE_WEAPON_FROM_PED = 0x4899CB088EDF59B8,
+    HAS_PED_GOT_WEAPON = 0x8DECB02F88F428BC,
+    GET_CURRENT_PED_WEAPON = 0x3A87E44BB9A01D54,
+    SET_CURRENT_PED_WEAPON = 0xADF692B254977C0C,
+    GIVE_WEAPON_TO_PED = 0xBF0FD6E56C964FCB,
+    GET_MAX_AMMO = 0xDC16122C7A20C933,
+    HAS_PED_GOT_WEAPON_COMPONENT = 0xC593212475FAE340,
+    GIVE_WEAPON_COMPONENT_TO_PED = 0xD966D51AA5B28BB9,
+    REMOVE_WEAPON_COMPONENT_FROM_PED = 0x1E8BE90C74FB4C09,
+    SET_PED_WEAPON_TINT_INDEX = 0x50969B9B89ED5738,
+    GET_PED_WEAPON_TINT_INDEX = 0x2B9EEDC07BD06B9F,
+    GET_AMMO_IN_PED_WEAPON = 0x015A522136D7F951,
+    GIVE_DELAYED_WEAPON_TO_PED = 0xB282DC6EBD803C75,
+    GET_WEAPON_OBJECT_FROM_PED = 0xCAE1DC9A0E22A16D,
+    SET_ENTITY_VISIBLE = 0xEA1C610A04DB6BBB,
+    GIVE_WEAPON_OBJECT_TO_PED = 0xB1FA61371AF7C4B7,
+    DISPLAY_ONSCREEN_KEYBOARD = 0x00DC833F2568DBF6,
+    UPDATE_ONSCREEN_KEYBOARD = 0x0CF2B696BBF945AE,
+    GET_ONSCREEN_KEYBOARD_RESULT = 0x8362B09B91893647,
+};
+
+constexpr NativeInfo kNatives[] = {
+    {GET_SCREEN_RESOLUTION, 2, "GET_SCREEN_RESOLUTION"},
+    {SET_TEXT_FONT, 1, "SET_TEXT_FONT"},
+    {SET_TEXT_SCALE, 2, "SET_TEXT_SCALE"},
+    {SET_TEXT_COLOUR, 4, "SET_TEXT_COLOUR"},
+    {SET_TEXT_CENTRE, 1, "SET_TEXT_CENTRE"},
+    {SET_TEXT_DROPSHADOW, 5, "SET_TEXT_DROPSHADOW"},
+    {SET_TEXT_EDGE, 5, "SET_TEXT_EDGE"},
+    {BEGIN_TEXT_DISPLAY, 1, "BEGIN_TEXT_COMMAND_DISPLAY_TEXT"},
+    {ADD_TEXT_STRING, 1, "ADD_TEXT_COMPONENT_SUBSTRING_PLAYER_NAME"},
+    {END_TEXT_DISPLAY, 2, "END_TEXT_COMMAND_DISPLAY_TEXT"},
+    {BEGIN_LINE_COUNT, 1, "BEGIN_TEXT_COMMAND_GET_NUMBER_OF_LINES_FOR_STRING"},
+    {END_LINE_COUNT, 2, "END_TEXT_COMMAND_GET_NUMBER_OF_LINES_FOR_STRING"},
+    {CHARACTER_HEIGHT, 2, "GET_RENDERED_CHARACTER_HEIGHT"},
+    {DRAW_RECT, 8, "DRAW_RECT"},
+    {BEGIN_FEED_POST, 1, "BEGIN_TEXT_COMMAND_THEFEED_POST"},
+    {END_FEED_POST, 2, "END_TEXT_COMMAND_THEFEED_POST_TICKER"},
+    {PLAYER_ID, 0, "PLAYER_ID"},
+    {SET_PLAYER_CONTROL, 3, "SET_PLAYER_CONTROL"},
+    {PLAYER_PED_ID, 0, "PLAYER_PED_ID"},
+    {IS_CONTROL_PRESSED, 2, "IS_CONTROL_PRESSED"},
+    {IS_CONTROL_JUST_RELEASED, 2, "IS_CONTROL_JUST_RELEASED"},
+    {DOES_ENTITY_EXIST, 1, "DOES_ENTITY_EXIST"},
+    {GET_ENTITY_MODEL, 1, "GET_ENTITY_MODEL"},
+    {IS_ENTITY_DEAD, 1, "IS_ENTITY_DEAD"},
+    {IS_PLAYER_BEING_ARRESTED, 2, "IS_PLAYER_BEING_ARRESTED"},
+    {IS_PED_HUMAN, 1, "IS_PED_HUMAN"},
+    {GET_HASH_KEY, 1, "GET_HASH_KEY"},
+    {IS_MODEL_VALID, 1, "IS_MODEL_VALID"},
+    {IS_MODEL_IN_CDIMAGE, 1, "IS_MODEL_IN_CDIMAGE"},
+    {REQUEST_MODEL, 1, "REQUEST_MODEL"},
+    {HAS_MODEL_LOADED, 1, "HAS_MODEL_LOADED"},
+    {SET_PLAYER_MODEL, 2, "SET_PLAYER_MODEL"},
+    {SET_PED_DEFAULT_COMPONENT_VARIATION, 1, "SET_PED_DEFAULT_COMPONENT_VARIATION"},
+    {SET_MODEL_AS_NO_LONGER_NEEDED, 1, "SET_MODEL_AS_NO_LONGER_NEEDED"},
+    {GET_PED_HEAD_BLEND_DATA, 2, "GET_PED_HEAD_BLEND_DATA"},
+    {GET_HEAD_BLEND_FIRST_INDEX, 1, "GET_PED_HEAD_BLEND_FIRST_INDEX"},
+    {GET_HEAD_BLEND_NUM_HEADS, 1, "GET_PED_HEAD_BLEND_NUM_HEADS"},
+    {ROUND, 1, "ROUND"},
+    {GET_PED_DRAWABLE_VARIATION, 2, "GET_PED_DRAWABLE_VARIATION"},
+    {GET_PED_TEXTURE_VARIATION, 2, "GET_PED_TEXTURE_VARIATION"},
+    {GET_PED_PALETTE_VARIATION, 2, "GET_PED_PALETTE_VARIATION"},
+    {GET_PED_PROP_INDEX, 2, "GET_PED_PROP_INDEX"},
+    {GET_PED_PROP_TEXTURE_INDEX, 2, "GET_PED_PROP_TEXTURE_INDEX"},
+    {GET_PED_HEAD_OVERLAY, 2, "GET_PED_HEAD_OVERLAY"},
+    {SET_PED_HEAD_BLEND_DATA, 11, "SET_PED_HEAD_BLEND_DATA"},
+    {SET_PED_FACE_FEATURE, 3, "SET_PED_MICRO_MORPH"},
+    {SET_PED_COMPONENT_VARIATION, 5, "SET_PED_COMPONENT_VARIATION"},
+    {SET_PED_HAIR_TINT, 3, "SET_PED_HAIR_TINT"},
+    {SET_EYE_COLOR, 2, "SET_HEAD_BLEND_EYE_COLOR"},
+    {SET_PED_HEAD_OVERLAY, 4, "SET_PED_HEAD_OVERLAY"},
+    {SET_PED_HEAD_OVERLAY_TINT, 5, "SET_PED_HEAD_OVERLAY_TINT"},
+    {CLEAR_PED_PROP, 2, "CLEAR_PED_PROP"},
+    {SET_PED_PROP_INDEX, 5, "SET_PED_PROP_INDEX"},
+    {UPDATE_PED_HEAD_BLEND_DATA, 4, "UPDATE_PED_HEAD_BLEND_DATA"},
+    {GET_NUMBER_OF_DRAWABLES, 2, "GET_NUMBER_OF_PED_DRAWABLE_VARIATIONS"},
+    {GET_NUM_HAIR_TINTS, 0, "GET_NUM_PED_HAIR_TINTS"},
+    {GET_HEAD_OVERLAY_NUM, 1, "GET_PED_HEAD_OVERLAY_NUM"},
+    {GET_NUMBER_OF_TEXTURES, 3, "GET_NUMBER_OF_PED_TEXTURE_VARIATIONS"},
+    {GET_NUMBER_OF_PROP_DRAWABLES, 2, "GET_NUMBER_OF_PED_PROP_DRAWABLE_VARIATIONS"},
+    {GET_NUMBER_OF_PROP_TEXTURES, 3, "GET_NUMBER_OF_PED_PROP_TEXTURE_VARIATIONS"},
+    {GET_DECORATION_ZONE, 2, "GET_PED_DECORATION_ZONE_FROM_HASHES"},
+    {CLEAR_PED_DECORATIONS, 1, "CLEAR_PED_DECORATIONS"},
+    {ADD_PED_DECORATION, 3, "ADD_PED_DECORATION_FROM_HASHES"},
+    {REMOVE_WEAPON_FROM_PED, 2, "REMOVE_WEAPON_FROM_PED"},
+    {HAS_PED_GOT_WEAPON, 3, "HAS_PED_GOT_WEAPON"},
+    {GET_CURRENT_PED_WEAPON, 3, "GET_CURRENT_PED_WEAPON"},
+    {SET_CURRENT_PED_WEAPON, 3, "SET_CURRENT_PED_WEAPON"},
+    {GIVE_WEAPON_TO_PED, 5, "GIVE_WEAPON_TO_PED"},
+    {GET_MAX_AMMO, 3, "GET_MAX_AMMO"},
+    {HAS_PED_GOT_WEAPON_COMPONENT, 3, "HAS_PED_GOT_WEAPON_COMPONENT"},
+    {GIVE_WEAPON_COMPONENT_TO_PED, 3, "GIVE_WEAPON_COMPONENT_TO_PED"},
+    {REMOVE_WEAPON_COMPONENT_FROM_PED, 3, "REMOVE_WEAPON_COMPONENT_FROM_PED"},
+    {SET_PED_WEAPON_TINT_INDEX, 3, "SET_PED_WEAPON_TINT_INDEX"},
+    {GET_PED_WEAPON_TINT_INDEX, 2, "GET_PED_WEAPON_TINT_INDEX"},
+    {GET_AMMO_IN_PED_WEAPON, 2, "GET_AMMO_IN_PED_WEAPON"},
+    {GIVE_DELAYED_WEAPON_TO_PED, 4, "GIVE_DELAYED_WEAPON_TO_PED"},
+    {GET_WEAPON_OBJECT_FROM_PED, 2, "GET_WEAPON_OBJECT_FROM_PED"},
+    {SET_ENTITY_VISIBLE, 2, "SET_ENTITY_VISIBLE"},
+    {GIVE_WEAPON_OBJECT_TO_PED, 2, "GIVE_WEAPON_OBJECT_TO_PED"},
+    {DISPLAY_ONSCREEN_KEYBOARD, 8, "DISPLAY_ONSCREEN_KEYBOARD"},
+    {UPDATE_ONSCREEN_KEYBOARD, 0, "UPDATE_ONSCREEN_KEYBOARD"},
+    {GET_ONSCREEN_KEYBOARD_RESULT, 0, "GET_ONSCREEN_KEYBOARD_RESULT"},
+};
+
+const NativeInfo* findNative(std::uint64_t hash) {
+    for (const NativeInfo& n : kNatives)
+        if (n.hash == hash) return &n;
+    return nullptr;
+}
+
+std::string hex(std::uint64_t value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "0x%016llX", static_cast<unsigned long long>(value));
+    return buf;
+}
+
+const char* cstr(std::uint64_t slot) {
+    return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(slot));
+}
+template <class T> T* ptr(std::uint64_t slot) {
+    return reinterpret_cast<T*>(static_cast<std::uintptr_t>(slot));
+}
+
+std::uint32_t packColour(int r, int g, int b, int a) {
+    auto c = [](int v) { return static_cast<std::uint32_t>(std::clamp(v, 0, 255)); };
+    return c(r) << 24 | c(g) << 16 | c(b) << 8 | c(a);
+}
+
+// Components that exclude each other on one weapon, as the game fits them.
+std::string componentGroup(const std::string& name) {
+    std::string upper = name;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (upper.find("_CLIP_") != std::string::npos) return "clip";
+    if (upper.find("_SCOPE") != std::string::npos) return "scope";
+    if (upper.find("_SUPP") != std::string::npos) return "supp";
+    if (upper.find("_FLSH") != std::string::npos) return "flash";
+    if (upper.find("GRIP") != std::string::npos) return "grip";
+    if (upper.find("VARMOD") != std::string::npos) return "varmod";
+    return upper;
+}
+
+} // namespace
+
+World::World() {
+    for (std::size_t i = 0; i < data::kPedModelCount; ++i) {
+        const data::PedModel& m = data::kPedModels[i];
+        models[m.hash] = ModelInfo{m.name, m.human, true, true};
+    }
+    onError = [](const std::string& message) {
+        std::fprintf(stderr, "simulator: %s\n", message.c_str());
+        std::abort();
+    };
+    spawnPlayer(joaat("player_zero"));
+}
+
+void World::fail(const std::string& message) {
+    errors.push_back(message);
+    if (onError) onError(message);
+}
+
+std::uint32_t World::modelHash(const std::string& name) const {
+    return joaat(name);
+}
+
+bool World::isFreemode(std::uint32_t model) const {
+    return model == joaat("mp_f_freemode_01") || model == joaat("mp_m_freemode_01");
+}
+
+int World::drawableCount(std::uint32_t model, int component) const {
+    if (component < 0 || component > 11) return 0;
+    if (isFreemode(model)) return kFreemodeDrawables[static_cast<std::size_t>(component)];
+    auto it = models.find(model);
+    if (it == models.end()) return 0;
+    const std::uint32_t r = mix(model, static_cast<std::uint32_t>(component));
+    if (!it->second.human) return component == 0 || component == 4 ? 1 + static_cast<int>(r % 3) : 0;
+    switch (component) {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+    case 11: return 1 + static_cast<int>(r % 5);
+    default: return static_cast<int>(r % 3);
+    }
+}
+
+int World::textureCount(std::uint32_t model, int component, int drawable) const {
+    if (drawable < 0 || drawable >= drawableCount(model, component)) return 0;
+    return 1 + static_cast<int>(mix(model, static_cast<std::uint32_t>(component) + 40u,
+                                    static_cast<std::uint32_t>(drawable)) %
+                                5);
+}
+
+int World::propCount(std::uint32_t model, int prop) const {
+    if (prop < 0 || prop > 9) return 0;
+    if (isFreemode(model)) return kFreemodePropDrawables[static_cast<std::size_t>(prop)];
+    auto it = models.find(model);
+    if (it == models.end() || !it->second.human) return 0;
+    if (prop != 0 && prop != 1 && prop != 2 && prop != 6) return 0;
+    return static_cast<int>(mix(model, static_cast<std::uint32_t>(prop) + 100u) % 5);
+}
+
+int World::propTextureCount(std::uint32_t model, int prop, int drawable) const {
+    if (drawable < 0 || drawable >= propCount(model, prop)) return 0;
+    return 1 +
+           static_cast<int>(
+               mix(model, static_cast<std::uint32_t>(prop) + 200u, static_cast<std::uint32_t>(drawable)) % 4);
+}
+
+std::int32_t World::spawnPlayer(std::uint32_t model) {
+    if (playerPed != 0) peds.erase(playerPed);
+    Ped ped;
+    ped.handle = nextHandle_++;
+    ped.model = model;
+    auto it = models.find(model);
+    ped.human = it == models.end() ? true : it->second.human;
+    ped.propDrawable.fill(-1);
+    ped.propTexture.fill(-1);
+    playerPed = ped.handle;
+    peds[ped.handle] = ped;
+    return ped.handle;
+}
+
+bool World::isKnownWeapon(std::uint32_t weapon) const {
+    for (std::size_t i = 0; i < data::kWeaponCount; ++i)
+        if (data::kWeapons[i].hash == weapon) return true;
+    return false;
+}
+
+int World::weaponTints(std::uint32_t weapon) const {
+    for (std::size_t i = 0; i < data::kWeaponCount; ++i)
+        if (data::kWeapons[i].hash == weapon) return data::kWeapons[i].tints;
+    return 0;
+}
+
+int World::weaponMaxAmmo(std::uint32_t weapon) const {
+    for (std::size_t i = 0; i < data::kWeaponCount; ++i)
+        if (data::kWeapons[i].hash == weapon) return data::kWeapons[i].maxAmmo;
+    return 0;
+}
+
+std::string World::weaponName(std::uint32_t weapon) const {
+    for (std::size_t i = 0; i < data::kWeaponCount; ++i)
+        if (data::kWeapons[i].hash == weapon) return data::kWeapons[i].name;
+    return hex(weapon);
+}
+
+std::string World::componentName(std::uint32_t component) const {
+    for (std::size_t i = 0; i < data::kWeaponComponentCount; ++i)
+        if (data::kWeaponComponents[i].hash == component) return data::kWeaponComponents[i].component;
+    return hex(component);
+}
+
+bool World::weaponHasComponent(std::uint32_t weapon, std::uint32_t component) const {
+    const std::string name = weaponName(weapon);
+    for (std::size_t i = 0; i < data::kWeaponComponentCount; ++i) {
+        const data::WeaponComponentInfo& c = data::kWeaponComponents[i];
+        if (c.hash == component && joaat(c.weapon) == weapon) return true;
+    }
+    return false;
+}
+
+void World::fitComponent(std::uint32_t weapon, WeaponState& state, std::uint32_t component) {
+    const std::string group = componentGroup(componentName(component));
+    for (auto it = state.components.begin(); it != state.components.end();) {
+        if (componentGroup(componentName(*it)) == group)
+            it = state.components.erase(it);
+        else
+            ++it;
+    }
+    (void)weapon;
+    state.components.insert(component);
+}
+
+void World::fitDefaultComponents(std::uint32_t weapon, WeaponState& state) {
+    for (std::size_t i = 0; i < data::kWeaponComponentCount; ++i) {
+        const data::WeaponComponentInfo& c = data::kWeaponComponents[i];
+        if (joaat(c.weapon) != weapon) continue;
+        std::string upper = c.component;
+        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        const bool standardClip = upper.size() > 8 && upper.ends_with("_CLIP_01");
+        const bool baseVariant = upper.ends_with("_VARMOD_BASE");
+        const bool sniperScope =
+            upper == "COMPONENT_AT_SCOPE_LARGE" &&
+            (weapon == joaat("WEAPON_SNIPERRIFLE") || weapon == joaat("WEAPON_HEAVYSNIPER"));
+        if (standardClip || baseVariant || sniperScope) fitComponent(weapon, state, c.hash);
+    }
+}
+
+void World::giveWeapon(Ped& ped, std::uint32_t weapon, int ammo) {
+    auto [it, inserted] = ped.weapons.try_emplace(weapon);
+    if (inserted) fitDefaultComponents(weapon, it->second);
+    it->second.ammo =
+        ammo < 0 ? weaponMaxAmmo(weapon) : std::min(ammo, std::max(weaponMaxAmmo(weapon), ammo));
+}
+
+int World::zoneOf(std::uint32_t collection, std::uint32_t overlay) const {
+    for (std::size_t i = 0; i < data::kTattooOverlayCount; ++i) {
+        const data::TattooOverlay& t = data::kTattooOverlays[i];
+        if (joaat(t.collection) == collection && joaat(t.overlay) == overlay) return t.zone;
+    }
+    return 7;
+}
+
+Ped* World::pedOf(std::uint64_t handle) {
+    auto it = peds.find(argInt(handle));
+    return it == peds.end() ? nullptr : &it->second;
+}
+
+void World::beginFrame(std::uint32_t frameMs) {
+    clock += frameMs;
+    ++frameNumber;
+    frame = Frame{};
+    if (deadFramesLeft > 0) --deadFramesLeft;
+    if (arrestFramesLeft > 0) --arrestFramesLeft;
+    if (keyboardShown && keyboardStatus == 0 && keyboardFramesLeft > 0) --keyboardFramesLeft;
+}
+
+void World::endFrame() {
+    lastFrame = std::move(frame);
+    frame = Frame{};
+    releasedThisFrame.clear();
+}
+
+void World::nativeInit(std::uint64_t hash) {
+    if (inCall_)
+        fail("nativeInit(" + hex(hash) + ") while the call of " + hex(pendingHash_) + " was not made");
+    pendingHash_ = hash;
+    pendingArgs_.clear();
+    inCall_ = true;
+}
+
+void World::nativePush(std::uint64_t value) {
+    if (!inCall_) fail("nativePush64 without nativeInit");
+    pendingArgs_.push_back(value);
+}
+
+std::uint64_t* World::nativeCall() {
+    if (!inCall_) fail("nativeCall without nativeInit");
+    inCall_ = false;
+    const NativeInfo* info = findNative(pendingHash_);
+    if (info == nullptr) {
+        fail("unknown native " + hex(pendingHash_));
+        result_ = 0;
+        return &result_;
+    }
+    if (static_cast<int>(pendingArgs_.size()) != info->args) {
+        fail(std::string(info->name) + " called with " + std::to_string(pendingArgs_.size()) +
+             " arguments, takes " + std::to_string(info->args));
+    }
+    ++callCounts[pendingHash_];
+    if (recordCalls) frame.calls.push_back(NativeCall{pendingHash_, pendingArgs_});
+    // The keyboard's result text is valid only until the next native call.
+    if (pendingHash_ != GET_ONSCREEN_KEYBOARD_RESULT && !keyboardResultBuffer_.empty())
+        std::fill(keyboardResultBuffer_.begin(), keyboardResultBuffer_.end() - 1, '#');
+    result_ = dispatch(pendingHash_, pendingArgs_);
+    return &result_;
+}
+
+std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_t>& a) {
+    auto arg = [&](std::size_t i) -> std::uint64_t { return i < a.size() ? a[i] : 0; };
+    switch (hash) {
+    // ---- screen and text
+    case GET_SCREEN_RESOLUTION:
+        if (int* w = ptr<int>(arg(0))) *w = screenWidth;
+        if (int* h = ptr<int>(arg(1))) *h = screenHeight;
+        return 0;
+    case SET_TEXT_FONT: style_.font = argInt(arg(0)); return 0;
+    case SET_TEXT_SCALE: style_.scale = argFloat(arg(1)); return 0;
+    case SET_TEXT_COLOUR:
+        style_.colour = packColour(argInt(arg(0)), argInt(arg(1)), argInt(arg(2)), argInt(arg(3)));
+        return 0;
+    case SET_TEXT_CENTRE: style_.centred = argU32(arg(0)) != 0; return 0;
+    case SET_TEXT_DROPSHADOW:
+    case SET_TEXT_EDGE: return 0;
+    case BEGIN_TEXT_DISPLAY:
+        textMode_ = TextMode::Draw;
+        pendingText_.clear();
+        return 0;
+    case BEGIN_LINE_COUNT:
+        textMode_ = TextMode::LineCount;
+        pendingText_.clear();
+        return 0;
+    case BEGIN_FEED_POST:
+        textMode_ = TextMode::Notification;
+        pendingText_.clear();
+        return 0;
+    case ADD_TEXT_STRING:
+        if (const char* s = cstr(arg(0))) pendingText_ += s;
+        return 0;
+    case END_TEXT_DISPLAY: {
+        if (textMode_ != TextMode::Draw) fail("text drawn without BEGIN_TEXT_COMMAND_DISPLAY_TEXT");
+        TextDraw t{pendingText_,   style_.font,      style_.scale,    style_.colour,
+                   style_.centred, argFloat(arg(0)), argFloat(arg(1))};
+        lastTextScale_ = style_.scale;
+        frame.texts.push_back(std::move(t));
+        style_ = TextStyle{}; // the game resets the text style after each draw
+        textMode_ = TextMode::None;
+        return 0;
+    }
+    case END_LINE_COUNT: {
+        if (textMode_ != TextMode::LineCount) fail("line count without its begin");
+        // Lines at the scale of the text just drawn: the game wraps at the right edge of the screen.
+        const float x = argFloat(arg(0));
+        const float charWidth = 0.0265f * lastTextScale_;
+        const float textWidth = static_cast<float>(pendingText_.size()) * charWidth;
+        const float room = std::max(0.05f, 1.0f - x);
+        textMode_ = TextMode::None;
+        return static_cast<std::uint32_t>(std::max(1, static_cast<int>(std::ceil(textWidth / room))));
+    }
+    case CHARACTER_HEIGHT: return floatSlot(argFloat(arg(0)) * 0.0555f);
+    case DRAW_RECT:
+        frame.rects.push_back(
+            RectDraw{argFloat(arg(0)), argFloat(arg(1)), argFloat(arg(2)), argFloat(arg(3)),
+                     packColour(argInt(arg(4)), argInt(arg(5)), argInt(arg(6)), argInt(arg(7)))});
+        return 0;
+    case END_FEED_POST:
+        if (textMode_ != TextMode::Notification) fail("notification without its begin");
+        notifications.push_back(pendingText_);
+        textMode_ = TextMode::None;
+        return 1;
+
+    // ---- player and controls
+    case PLAYER_ID: return static_cast<std::uint32_t>(playerIndex);
+    case PLAYER_PED_ID: return static_cast<std::uint32_t>(playerPed);
+    case SET_PLAYER_CONTROL:
+        if (argInt(arg(0)) != playerIndex) fail("SET_PLAYER_CONTROL for another player");
+        playerControl = argU32(arg(1)) != 0;
+        playerControlFlags = argInt(arg(2));
+        return 0;
+    case IS_CONTROL_PRESSED: return argInt(arg(0)) == 2 && heldControls.count(argInt(arg(1))) ? 1 : 0;
+    case IS_CONTROL_JUST_RELEASED:
+        return argInt(arg(0)) == 2 && releasedThisFrame.count(argInt(arg(1))) ? 1 : 0;
+    case IS_PLAYER_BEING_ARRESTED: return argInt(arg(0)) == playerIndex && arrestFramesLeft > 0 ? 1 : 0;
+
+    // ---- entities and models
+    case DOES_ENTITY_EXIST: return pedOf(arg(0)) != nullptr || objects.count(argInt(arg(0))) ? 1 : 0;
+    case GET_ENTITY_MODEL: {
+        Ped* p = pedOf(arg(0));
+        return p ? p->model : 0;
+    }
+    case IS_ENTITY_DEAD: return argInt(arg(0)) == playerPed && deadFramesLeft > 0 ? 1 : 0;
+    case SET_ENTITY_VISIBLE: {
+        auto it = objects.find(argInt(arg(0)));
+        if (it != objects.end()) it->second.visible = argU32(arg(1)) != 0;
+        return 0;
+    }
+    case IS_PED_HUMAN: {
+        Ped* p = pedOf(arg(0));
+        return p && p->human ? 1 : 0;
+    }
+    case GET_HASH_KEY: {
+        const char* s = cstr(arg(0));
+        return s ? joaat(s) : 0;
+    }
+    case IS_MODEL_VALID: {
+        auto it = models.find(argU32(arg(0)));
+        return it != models.end() && it->second.valid ? 1 : 0;
+    }
+    case IS_MODEL_IN_CDIMAGE: {
+        auto it = models.find(argU32(arg(0)));
+        return it != models.end() && it->second.valid && it->second.inImage ? 1 : 0;
+    }
+    case REQUEST_MODEL: {
+        const std::uint32_t m = argU32(arg(0));
+        if (!loadedModels.count(m) && !modelRequests.count(m)) modelRequests[m] = frameNumber;
+        return 0;
+    }
+    case HAS_MODEL_LOADED: {
+        const std::uint32_t m = argU32(arg(0));
+        if (loadedModels.count(m)) return 1;
+        auto it = modelRequests.find(m);
+        auto info = models.find(m);
+        if (it != modelRequests.end() && info != models.end() && info->second.inImage &&
+            frameNumber >= it->second + static_cast<std::uint64_t>(streamingFrames)) {
+            loadedModels.insert(m);
+            modelRequests.erase(it);
+            return 1;
+        }
+        return 0;
+    }
+    case SET_MODEL_AS_NO_LONGER_NEEDED:
+        loadedModels.erase(argU32(arg(0)));
+        modelRequests.erase(argU32(arg(0)));
+        return 0;
+    case SET_PLAYER_MODEL: {
+        const std::uint32_t m = argU32(arg(1));
+        if (!loadedModels.count(m)) {
+            fail("SET_PLAYER_MODEL with a model that is not loaded");
+            return 0;
+        }
+        spawnPlayer(m); // a new ped: default clothing, no weapons
+        ++modelChanges;
+        return 0;
+    }
+
+    // ---- clothing
+    case SET_PED_DEFAULT_COMPONENT_VARIATION:
+        if (Ped* p = pedOf(arg(0))) {
+            p->drawable.fill(0);
+            p->texture.fill(0);
+            p->palette.fill(0);
+            p->propDrawable.fill(-1);
+            p->propTexture.fill(-1);
+        }
+        return 0;
+    case GET_PED_DRAWABLE_VARIATION: {
+        Ped* p = pedOf(arg(0));
+        const int c = argInt(arg(1));
+        return p && c >= 0 && c < 12 ? static_cast<std::uint32_t>(p->drawable[static_cast<std::size_t>(c)])
+                                     : 0;
+    }
+    case GET_PED_TEXTURE_VARIATION: {
+        Ped* p = pedOf(arg(0));
+        const int c = argInt(arg(1));
+        return p && c >= 0 && c < 12 ? static_cast<std::uint32_t>(p->texture[static_cast<std::size_t>(c)])
+                                     : 0;
+    }
+    case GET_PED_PALETTE_VARIATION: {
+        Ped* p = pedOf(arg(0));
+        const int c = argInt(arg(1));
+        return p && c >= 0 && c < 12 ? static_cast<std::uint32_t>(p->palette[static_cast<std::size_t>(c)])
+                                     : 0;
+    }
+    case SET_PED_COMPONENT_VARIATION: {
+        Ped* p = pedOf(arg(0));
+        const int c = argInt(arg(1)), d = argInt(arg(2)), t = argInt(arg(3));
+        // The game ignores a variation the model does not have.
+        if (p && c >= 0 && c < 12 && d >= 0 && d < drawableCount(p->model, c) && t >= 0 &&
+            t < textureCount(p->model, c, d)) {
+            p->drawable[static_cast<std::size_t>(c)] = d;
+            p->texture[static_cast<std::size_t>(c)] = t;
+            p->palette[static_cast<std::size_t>(c)] = argInt(arg(4));
+        }
+        return 0;
+    }
+    case GET_PED_PROP_INDEX: {
+        Ped* p = pedOf(arg(0));
+        const int q = argInt(arg(1));
+        return p && q >= 0 && q < 10
+                   ? static_cast<std::uint32_t>(p->propDrawable[static_cast<std::size_t>(q)])
+                   : 0xFFFFFFFFu;
+    }
+    case GET_PED_PROP_TEXTURE_INDEX: {
+        Ped* p = pedOf(arg(0));
+        const int q = argInt(arg(1));
+        return p && q >= 0 && q < 10 ? static_cast<std::uint32_t>(p->propTexture[static_cast<std::size_t>(q)])
+                                     : 0xFFFFFFFFu;
+    }
+    case CLEAR_PED_PROP:
+        if (Ped* p = pedOf(arg(0)); p && argInt(arg(1)) >= 0 && argInt(arg(1)) < 10) {
+            p->propDrawable[static_cast<std::size_t>(argInt(arg(1)))] = -1;
+            p->propTexture[static_cast<std::size_t>(argInt(arg(1)))] = -1;
+        }
+        return 0;
+    case SET_PED_PROP_INDEX: {
+        Ped* p = pedOf(arg(0));
+        const int q = argInt(arg(1)), d = argInt(arg(2)), t = argInt(arg(3));
+        if (p && q >= 0 && q < 10 && d >= 0 && d < propCount(p->model, q) && t >= 0 &&
+            t < propTextureCount(p->model, q, d)) {
+            p->propDrawable[static_cast<std::size_t>(q)] = d;
+            p->propTexture[static_cast<std::size_t>(q)] = t;
+        }
+        return 0;
+    }
+    case GET_NUMBER_OF_DRAWABLES: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(drawableCount(p->model, argInt(arg(1)))) : 0;
+    }
+    case GET_NUMBER_OF_TEXTURES: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(textureCount(p->model, argInt(arg(1)), argInt(arg(2)))) : 0;
+    }
+    case GET_NUMBER_OF_PROP_DRAWABLES: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(propCount(p->model, argInt(arg(1)))) : 0;
+    }
+    case GET_NUMBER_OF_PROP_TEXTURES: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(propTextureCount(p->model, argInt(arg(1)), argInt(arg(2)))) : 0;
+    }
+
+    // ---- head blend, features, hair, overlays
+    case GET_PED_HEAD_BLEND_DATA: {
+        Ped* p = pedOf(arg(0));
+        auto* out = ptr<std::uint64_t>(arg(1));
+        if (!p || !out) return 0;
+        const HeadBlend& b = p->headBlend;
+        out[0] = static_cast<std::uint32_t>(b.shape[0]);
+        out[1] = static_cast<std::uint32_t>(b.shape[1]);
+        out[2] = static_cast<std::uint32_t>(b.shape[2]);
+        out[3] = static_cast<std::uint32_t>(b.skin[0]);
+        out[4] = static_cast<std::uint32_t>(b.skin[1]);
+        out[5] = static_cast<std::uint32_t>(b.skin[2]);
+        out[6] = floatSlot(b.shapeMix);
+        out[7] = floatSlot(b.skinMix);
+        out[8] = floatSlot(b.thirdMix);
+        out[9] = b.isParent ? 1 : 0;
+        return 1;
+    }
+    case GET_HEAD_BLEND_FIRST_INDEX: {
+        const int t = argInt(arg(0));
+        return t >= 0 && t < 4 ? static_cast<std::uint32_t>(parentFirstIds[static_cast<std::size_t>(t)]) : 0;
+    }
+    case GET_HEAD_BLEND_NUM_HEADS: {
+        const int t = argInt(arg(0));
+        return t >= 0 && t < 4 ? static_cast<std::uint32_t>(parentCounts[static_cast<std::size_t>(t)]) : 0;
+    }
+    case ROUND: return static_cast<std::uint32_t>(static_cast<int>(std::lround(argFloat(arg(0)))));
+    case SET_PED_HEAD_BLEND_DATA:
+        if (Ped* p = pedOf(arg(0))) {
+            HeadBlend& b = p->headBlend;
+            for (std::size_t i = 0; i < 3; ++i) {
+                b.shape[i] = argInt(arg(1 + i));
+                b.skin[i] = argInt(arg(4 + i));
+            }
+            b.shapeMix = argFloat(arg(7));
+            b.skinMix = argFloat(arg(8));
+            b.thirdMix = argFloat(arg(9));
+            b.isParent = argU32(arg(10)) != 0;
+        }
+        return 0;
+    case UPDATE_PED_HEAD_BLEND_DATA:
+        if (Ped* p = pedOf(arg(0))) {
+            p->headBlend.shapeMix = argFloat(arg(1));
+            p->headBlend.skinMix = argFloat(arg(2));
+            p->headBlend.thirdMix = argFloat(arg(3));
+        }
+        return 0;
+    case SET_PED_FACE_FEATURE:
+        if (Ped* p = pedOf(arg(0)); p && argInt(arg(1)) >= 0 && argInt(arg(1)) < 20)
+            p->faceFeatures[static_cast<std::size_t>(argInt(arg(1)))] = argFloat(arg(2));
+        return 0;
+    case SET_PED_HAIR_TINT:
+        if (Ped* p = pedOf(arg(0))) {
+            p->hairColour = argInt(arg(1));
+            p->highlightColour = argInt(arg(2));
+        }
+        return 0;
+    case SET_EYE_COLOR:
+        if (Ped* p = pedOf(arg(0))) p->eyeColour = argInt(arg(1));
+        return 0;
+    case GET_PED_HEAD_OVERLAY: {
+        Ped* p = pedOf(arg(0));
+        const int id = argInt(arg(1));
+        return p && id >= 0 && id < 13
+                   ? static_cast<std::uint32_t>(p->overlays[static_cast<std::size_t>(id)].value)
+                   : 255;
+    }
+    case SET_PED_HEAD_OVERLAY: {
+        Ped* p = pedOf(arg(0));
+        const int id = argInt(arg(1));
+        if (p && id >= 0 && id < 13) {
+            HeadOverlay& o = p->overlays[static_cast<std::size_t>(id)];
+            o.value = argInt(arg(2));
+            o.opacity = argFloat(arg(3));
+        }
+        return 0;
+    }
+    case SET_PED_HEAD_OVERLAY_TINT: {
+        Ped* p = pedOf(arg(0));
+        const int id = argInt(arg(1));
+        if (p && id >= 0 && id < 13) {
+            HeadOverlay& o = p->overlays[static_cast<std::size_t>(id)];
+            o.colourType = argInt(arg(2));
+            o.colour = argInt(arg(3));
+            o.secondColour = argInt(arg(4));
+        }
+        return 0;
+    }
+    case GET_NUM_HAIR_TINTS: return static_cast<std::uint32_t>(hairColourCount);
+    case GET_HEAD_OVERLAY_NUM: {
+        const int id = argInt(arg(0));
+        return id >= 0 && id < 13 ? static_cast<std::uint32_t>(kOverlayVariants[static_cast<std::size_t>(id)])
+                                  : 0;
+    }
+
+    // ---- tattoos
+    case GET_DECORATION_ZONE: return static_cast<std::uint32_t>(zoneOf(argU32(arg(0)), argU32(arg(1))));
+    case CLEAR_PED_DECORATIONS:
+        if (Ped* p = pedOf(arg(0))) p->decorations.clear();
+        return 0;
+    case ADD_PED_DECORATION:
+        if (Ped* p = pedOf(arg(0))) p->decorations.emplace_back(argU32(arg(1)), argU32(arg(2)));
+        return 0;
+
+    // ---- weapons
+    case HAS_PED_GOT_WEAPON: {
+        Ped* p = pedOf(arg(0));
+        return p && p->weapons.count(argU32(arg(1))) ? 1 : 0;
+    }
+    case GET_CURRENT_PED_WEAPON: {
+        Ped* p = pedOf(arg(0));
+        if (auto* out = ptr<std::uint32_t>(arg(1))) *out = p ? p->currentWeapon : kUnarmed;
+        return p ? 1 : 0;
+    }
+    case SET_CURRENT_PED_WEAPON: {
+        Ped* p = pedOf(arg(0));
+        const std::uint32_t w = argU32(arg(1));
+        if (p && (w == kUnarmed || p->weapons.count(w))) p->currentWeapon = w;
+        return 0;
+    }
+    case GIVE_WEAPON_TO_PED: {
+        Ped* p = pedOf(arg(0));
+        const std::uint32_t w = argU32(arg(1));
+        if (p && p->human && isKnownWeapon(w) && w != kUnarmed) {
+            giveWeapon(*p, w, argInt(arg(2)));
+            if (argU32(arg(4)) != 0) p->currentWeapon = w;
+        }
+        return 0;
+    }
+    case GIVE_DELAYED_WEAPON_TO_PED: {
+        Ped* p = pedOf(arg(0));
+        const std::uint32_t w = argU32(arg(1));
+        if (p && p->human && isKnownWeapon(w) && w != kUnarmed) giveWeapon(*p, w, argInt(arg(2)));
+        return 0;
+    }
+    case REMOVE_WEAPON_FROM_PED: {
+        Ped* p = pedOf(arg(0));
+        const std::uint32_t w = argU32(arg(1));
+        if (p && p->weapons.erase(w) && p->currentWeapon == w) p->currentWeapon = kUnarmed;
+        return 0;
+    }
+    case GET_MAX_AMMO: {
+        const std::uint32_t w = argU32(arg(1));
+        if (!isKnownWeapon(w)) return 0;
+        if (int* out = ptr<int>(arg(2))) *out = weaponMaxAmmo(w);
+        return 1;
+    }
+    case GET_AMMO_IN_PED_WEAPON: {
+        Ped* p = pedOf(arg(0));
+        if (!p) return 0;
+        auto it = p->weapons.find(argU32(arg(1)));
+        return it == p->weapons.end() ? 0 : static_cast<std::uint32_t>(it->second.ammo);
+    }
+    case HAS_PED_GOT_WEAPON_COMPONENT: {
+        Ped* p = pedOf(arg(0));
+        if (!p) return 0;
+        auto it = p->weapons.find(argU32(arg(1)));
+        return it != p->weapons.end() && it->second.components.count(argU32(arg(2))) ? 1 : 0;
+    }
+    case GIVE_WEAPON_COMPONENT_TO_PED: {
+        Ped* p = pedOf(arg(0));
+        if (!p) return 0;
+        const std::uint32_t w = argU32(arg(1)), c = argU32(arg(2));
+        auto it = p->weapons.find(w);
+        if (it != p->weapons.end() && weaponHasComponent(w, c)) fitComponent(w, it->second, c);
+        return 0;
+    }
+    case REMOVE_WEAPON_COMPONENT_FROM_PED: {
+        Ped* p = pedOf(arg(0));
+        if (!p) return 0;
+        auto it = p->weapons.find(argU32(arg(1)));
+        if (it != p->weapons.end()) it->second.components.erase(argU32(arg(2)));
+        return 0;
+    }
+    case SET_PED_WEAPON_TINT_INDEX: {
+        Ped* p = pedOf(arg(0));
+        if (!p) return 0;
+        const std::uint32_t w = argU32(arg(1));
+        const int t = argInt(arg(2));
+        auto it = p->weapons.find(w);
+        if (it != p->weapons.end() && t >= 0 && t < weaponTints(w)) it->second.tint = t;
+        return 0;
+    }
+    case GET_PED_WEAPON_TINT_INDEX: {
+        Ped* p = pedOf(arg(0));
+        if (!p) return 0xFFFFFFFFu;
+        auto it = p->weapons.find(argU32(arg(1)));
+        return it == p->weapons.end() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(it->second.tint);
+    }
+    case GET_WEAPON_OBJECT_FROM_PED: {
+        Ped* p = pedOf(arg(0));
+        if (!p || p->currentWeapon == kUnarmed) return 0;
+        auto it = p->weapons.find(p->currentWeapon);
+        if (it == p->weapons.end()) return 0;
+        // The weapon in hand becomes an object in the world; the ped no longer carries it.
+        WeaponObject o{nextHandle_++, p->currentWeapon, it->second, true};
+        p->weapons.erase(it);
+        p->currentWeapon = kUnarmed;
+        objects[o.handle] = o;
+        return static_cast<std::uint32_t>(o.handle);
+    }
+    case GIVE_WEAPON_OBJECT_TO_PED: {
+        auto it = objects.find(argInt(arg(0)));
+        Ped* p = pedOf(arg(1));
+        if (it == objects.end() || !p || !p->human) return 0;
+        p->weapons[it->second.weapon] = it->second.state;
+        p->currentWeapon = it->second.weapon;
+        objects.erase(it);
+        return 0;
+    }
+
+    // ---- on-screen keyboard
+    case DISPLAY_ONSCREEN_KEYBOARD: {
+        ++keyboardDisplays;
+        keyboardShown = true;
+        keyboardStatus = 0;
+        keyboardTitle = cstr(arg(1)) ? cstr(arg(1)) : "";
+        keyboardInitial = cstr(arg(3)) ? cstr(arg(3)) : "";
+        keyboardMaxLength = argInt(arg(7));
+        KeyboardScript script;
+        script.text = keyboardInitial;
+        if (!keyboardScripts.empty()) {
+            script = keyboardScripts.front();
+            keyboardScripts.erase(keyboardScripts.begin());
+        }
+        keyboardFramesLeft = script.editingFrames;
+        keyboardResult_ = script.text.substr(0, static_cast<std::size_t>(std::max(0, keyboardMaxLength)));
+        keyboardStatus = 0;
+        pendingOutcome_ = script.outcome;
+        return 0;
+    }
+    case UPDATE_ONSCREEN_KEYBOARD:
+        if (!keyboardShown) return 0xFFFFFFFFu;
+        if (keyboardStatus == 0 && keyboardFramesLeft <= 0) {
+            keyboardStatus = pendingOutcome_ == KeyboardOutcome::Confirm  ? 1
+                             : pendingOutcome_ == KeyboardOutcome::Cancel ? 2
+                                                                          : 3;
+        }
+        return static_cast<std::uint32_t>(keyboardStatus);
+    case GET_ONSCREEN_KEYBOARD_RESULT:
+        if (!keyboardShown || keyboardStatus != 1) return 0;
+        keyboardResultBuffer_ = keyboardResult_;
+        keyboardResultBuffer_.push_back('\0');
+        return reinterpret_cast<std::uintptr_t>(keyboardResultBuffer_.data());
+    default: return 0;
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,223 @@
+#pragma once
+// The simulated game: the state the plug-in's natives read and change, and what it drew each frame.
+// Its data are the game's own (game_data.h and friends), never the plug-in's catalogues.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct TextDraw {
+    std::string text;
+    int font = 0;
+    float scale = 0;
+    std::uint32_t colour = 0; // 0xRRGGBBAA
+    bool centred = false;
+    float x = 0, y = 0; // screen fractions
+};
+
+struct RectDraw {
+    float x = 0, y = 0, width = 0, height = 0; // centre and size, screen fractions
+    std::uint32_t colour = 0;
+};
+
+struct NativeCall {
+    std::uint64_t hash = 0;
+    std::vector<std::uint64_t> args;
+};
+
+// Everything the plug-in showed and called in one frame.
+struct Frame {
+    std::vector<TextDraw> texts;
+    std::vector<RectDraw> rects;
+    std::vector<NativeCall> calls;
+    const TextDraw* findText(const std::string& text) const;
+    bool hasText(const std::string& text) const { return findText(text) != nullptr; }
+};
+
+struct HeadBlend {
+    std::array<int, 3> shape{};
+    std::array<int, 3> skin{};
+    float shapeMix = 0, skinMix = 0, thirdMix = 0;
+    bool isParent = false;
+};
+
+struct HeadOverlay {
+    int value = 255; // 255: none
+    float opacity = 0;
+    int colourType = 0;
+    int colour = 0;
+    int secondColour = 0;
+};
+
+struct WeaponState {
+    int ammo = 0;
+    int tint = 0;
+    std::set<std::uint32_t> components;
+};
+
+struct Ped {
+    std::int32_t handle = 0;
+    std::uint32_t model = 0;
+    bool human = true;
+    std::array<int, 12> drawable{};
+    std::array<int, 12> texture{};
+    std::array<int, 12> palette{};
+    std::array<int, 10> propDrawable{}; // -1 none
+    std::array<int, 10> propTexture{};
+    HeadBlend headBlend;
+    std::array<float, 20> faceFeatures{};
+    int hairColour = 0, highlightColour = 0;
+    int eyeColour = 0;
+    std::array<HeadOverlay, 13> overlays{};
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> decorations; // collection, overlay
+    std::map<std::uint32_t, WeaponState> weapons;
+    std::uint32_t currentWeapon = 0xA2719263;
+};
+
+struct WeaponObject {
+    std::int32_t handle = 0;
+    std::uint32_t weapon = 0;
+    WeaponState state;
+    bool visible = true;
+};
+
+struct ModelInfo {
+    std::string name;
+    bool human = true;
+    bool valid = true;
+    bool inImage = true;
+};
+
+enum class KeyboardOutcome { Confirm, Cancel, Fail };
+
+class World {
+  public:
+    World();
+
+    // ---- configuration a test may change
+    int screenWidth = 1280, screenHeight = 720;
+    int streamingFrames = 3; // frames between REQUEST_MODEL and HAS_MODEL_LOADED
+    int respawnFrames = 90;  // frames the player stays dead
+    int arrestFrames = 60;   // frames the player is being arrested
+    int hairColourCount = 64;
+    std::array<int, 4> parentCounts{21, 21, 3, 1};
+    std::array<int, 4> parentFirstIds{0, 21, 42, 45};
+
+    // ---- time, frames, inputs
+    std::uint32_t clock = 1000; // GetTickCount
+    std::uint64_t frameNumber = 0;
+    std::set<int> heldControls;      // input group 2
+    std::set<int> releasedThisFrame; // IS_CONTROL_JUST_RELEASED
+    Frame frame;                     // being recorded
+    Frame lastFrame;                 // the frame just finished
+    bool recordCalls = true;
+    std::vector<std::string> notifications;
+    std::map<std::uint64_t, std::uint64_t> callCounts; // per hash, over the whole run
+
+    // ---- the player
+    int playerIndex = 0;
+    std::int32_t playerPed = 0;
+    bool playerControl = true;
+    int playerControlFlags = 0;
+    int deadFramesLeft = 0;
+    int arrestFramesLeft = 0;
+    void killPlayer() { deadFramesLeft = respawnFrames; }
+    void arrestPlayer() { arrestFramesLeft = arrestFrames; }
+    Ped& player() { return peds.at(playerPed); }
+    const Ped& player() const { return peds.at(playerPed); }
+
+    std::map<std::int32_t, Ped> peds;
+    std::map<std::int32_t, WeaponObject> objects;
+    std::map<std::uint32_t, ModelInfo> models;
+    std::map<std::uint32_t, std::uint64_t> modelRequests; // model -> frame requested
+    std::set<std::uint32_t> loadedModels;
+    int modelChanges = 0;
+
+    // ---- on-screen keyboard
+    struct KeyboardScript {
+        int editingFrames = 3;
+        KeyboardOutcome outcome = KeyboardOutcome::Confirm;
+        std::string text = "Enter a name.";
+    };
+    std::vector<KeyboardScript> keyboardScripts; // consumed one per DISPLAY_ONSCREEN_KEYBOARD
+    bool keyboardShown = false;
+    int keyboardStatus = -1;
+    int keyboardFramesLeft = 0;
+    std::string keyboardTitle, keyboardInitial;
+    int keyboardMaxLength = 0;
+    int keyboardDisplays = 0;
+
+    // ---- errors: a wrong hash or argument count is a fault in the plug-in
+    std::function<void(const std::string&)> onError;
+    std::vector<std::string> errors;
+
+    // ---- world API
+    std::int32_t spawnPlayer(std::uint32_t model);
+    std::uint32_t modelHash(const std::string& name) const;
+    int drawableCount(std::uint32_t model, int component) const;
+    int textureCount(std::uint32_t model, int component, int drawable) const;
+    int propCount(std::uint32_t model, int prop) const;
+    int propTextureCount(std::uint32_t model, int prop, int drawable) const;
+    bool isFreemode(std::uint32_t model) const;
+    void giveWeapon(Ped& ped, std::uint32_t weapon, int ammo);
+    int zoneOf(std::uint32_t collection, std::uint32_t overlay) const;
+    bool weaponHasComponent(std::uint32_t weapon, std::uint32_t component) const;
+    int weaponTints(std::uint32_t weapon) const;
+    int weaponMaxAmmo(std::uint32_t weapon) const;
+    bool isKnownWeapon(std::uint32_t weapon) const;
+    std::string weaponName(std::uint32_t weapon) const;
+    std::string componentName(std::uint32_t component) const;
+
+    // Frame boundaries, called by the game loop around each script slice.
+    void beginFrame(std::uint32_t frameMs);
+    void endFrame();
+
+    // Native dispatch: the host's nativeInit / nativePush64 / nativeCall.
+    void nativeInit(std::uint64_t hash);
+    void nativePush(std::uint64_t value);
+    std::uint64_t* nativeCall();
+
+    void fail(const std::string& message);
+
+  private:
+    std::uint64_t pendingHash_ = 0;
+    std::vector<std::uint64_t> pendingArgs_;
+    bool inCall_ = false;
+    std::uint64_t result_ = 0;
+    std::int32_t nextHandle_ = 100;
+    // text being prepared
+    struct TextStyle {
+        int font = 0;
+        float scale = 1.0f;
+        std::uint32_t colour = 0xFFFFFFFF;
+        bool centred = false;
+    } style_;
+    std::string pendingText_;
+    float lastTextScale_ = 0.35f;
+    enum class TextMode { None, Draw, LineCount, Notification } textMode_ = TextMode::None;
+    KeyboardOutcome pendingOutcome_ = KeyboardOutcome::Confirm;
+    std::string keyboardResult_;
+    std::string keyboardResultBuffer_;
+
+    std::uint64_t dispatch(std::uint64_t hash, const std::vector<std::uint64_t>& a);
+    Ped* pedOf(std::uint64_t handle);
+    void fitDefaultComponents(std::uint32_t weapon, WeaponState& state);
+    void fitComponent(std::uint32_t weapon, WeaponState& state, std::uint32_t component);
+};
+
+// Argument helpers for handlers and tests.
+inline std::int32_t argInt(std::uint64_t slot) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(slot));
+}
+inline std::uint32_t argU32(std::uint64_t slot) {
+    return static_cast<std::uint32_t>(slot);
+}
+float argFloat(std::uint64_t slot);
+std::uint64_t floatSlot(float value);
+
+} // namespace sim

@@ -1,0 +1,66 @@
+#pragma once
+// The one record of the player's look, and the operations that move it between the record and the ped.
+#include "host/natives.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vestora {
+
+inline constexpr int kClothingSlots = 16; // game components 0-11, then props 0, 1, 2, 6
+inline constexpr int kTattooSlots = 16;
+inline constexpr int kFaceFeatures = 20;
+inline constexpr int kOverlays = 13;
+
+struct TattooSlot {
+    std::int32_t overlay;    // position in the zone's list, -1 none
+    std::int32_t collection; // tattoo collection index 0..8, -1 none
+};
+
+struct OverlayEntry {
+    std::int32_t index;    // overlay variant, -1 none
+    std::uint32_t color;   // used by entries 0-2 and 11-12 only
+    std::uint32_t opacity; // 0..20, applied as opacity * 0.05
+};
+
+struct Appearance {
+    std::uint32_t model = 0xFFFFFFFF;
+    std::array<std::int32_t, kClothingSlots> drawables{}; // prop slots: -1 no prop
+    std::array<std::int32_t, kClothingSlots> textures{};
+    std::array<TattooSlot, kTattooSlots> tattoos{};
+    bool tattoosKept = false; // loaded from a save, or survived re-picking the same model
+    std::uint32_t weapon = 0;
+    std::uint32_t weaponComponents = 0; // bit s: component slot s wanted
+    std::uint32_t weaponTint = 0;
+    bool faceKept = false; // face fields are not read back from the ped while set
+    // Freemode face (catalogue rows 3-4 only).
+    std::int32_t mother = 0;   // index into the mother list (type 1 heads, then type 3)
+    std::int32_t father = 0;   // index into the father list (type 0 heads, then type 2)
+    std::uint32_t faceMix = 0; // 0..16 sixteenths, 0 all mother
+    std::uint32_t skinMix = 0;
+    std::array<std::int32_t, kFaceFeatures> faceFeatures{}; // -10..10
+    std::uint32_t eyeColor = 0;
+    std::int32_t hairDrawable = 0;
+    std::uint32_t hairColor = 0;
+    std::uint32_t highlightColor = 0;
+    std::array<OverlayEntry, kOverlays> overlays{};
+};
+
+// Game head overlay id of overlay entry n of the record, -1 outside 0..12.
+int overlayGameId(int entry);
+// Float the game receives for a stored face feature value.
+float faceFeatureValue(int feature, std::int32_t stored);
+
+// Reads the player ped's model, clothing and (freemode, unless faceKept) face; returns the catalogue row.
+int refreshFromPlayer(Appearance& appearance);
+void captureFace(Appearance& appearance, int row, bool fromPed);
+void applyFace(const Appearance& appearance, int row);
+void applyHeadBlend(const Appearance& appearance, Ped ped);
+void applyFaceFeature(const Appearance& appearance, Ped ped, int feature);
+// item -2 hair, -1 eye colour, 0..12 overlay entry
+void applyHeadItem(const Appearance& appearance, Ped ped, int item);
+void captureClothing(Appearance& appearance, Ped ped);
+void applyClothing(const Appearance& appearance, Ped ped);
+void applyClothingSlot(const Appearance& appearance, Ped ped, int slot);
+
+} // namespace vestora

@@ -1,0 +1,218 @@
+#pragma once
+// Typed wrappers for every game native the plug-in calls, named as the plug-in's documentation names them,
+// each with its hash. Each pushes exactly the arguments listed; nothing more.
+#include "host/native_call.h"
+
+#include <cstdint>
+
+using Ped = std::int32_t;
+using Player = std::int32_t;
+using Entity = std::int32_t;
+using Object = std::int32_t;
+using Hash = std::uint32_t;
+
+// clang-format off
+
+namespace SYSTEM {
+inline int ROUND(float value) { return host::invokeNative<int>(0xF2DB717A73826179, value); }
+} // namespace SYSTEM
+
+namespace GAMEPLAY {
+inline Hash GET_HASH_KEY(const char* name) { return host::invokeNative<Hash>(0xD24D37CC275948CC, name); }
+inline void DISPLAY_ONSCREEN_KEYBOARD(int p0, const char* title, const char* p2, const char* initial, const char* p4,
+                                      const char* p5, const char* p6, int maxLength) {
+    host::invokeNative(0x00DC833F2568DBF6, p0, title, p2, initial, p4, p5, p6, maxLength);
+}
+inline int UPDATE_ONSCREEN_KEYBOARD() { return host::invokeNative<int>(0x0CF2B696BBF945AE); }
+inline const char* GET_ONSCREEN_KEYBOARD_RESULT() { return host::invokeNative<const char*>(0x8362B09B91893647); }
+} // namespace GAMEPLAY
+
+namespace GRAPHICS {
+inline void GET_SCREEN_RESOLUTION(int* width, int* height) { host::invokeNative(0x888D57E407E63624, width, height); }
+inline void DRAW_RECT(float x, float y, float width, float height, int r, int g, int b, int a) {
+    host::invokeNative(0x3A618A217E5154F0, x, y, width, height, r, g, b, a);
+}
+} // namespace GRAPHICS
+
+namespace UI {
+inline void SET_TEXT_FONT(int font) { host::invokeNative(0x66E0276CC5F6B9DA, font); }
+inline void SET_TEXT_SCALE(float p0, float scale) { host::invokeNative(0x07C837F9A01C34C9, p0, scale); }
+inline void SET_TEXT_COLOUR(int r, int g, int b, int a) { host::invokeNative(0xBE6B23FFA53FB442, r, g, b, a); }
+inline void SET_TEXT_CENTRE(bool centred) { host::invokeNative(0xC02F4DBFB51D988B, centred); }
+inline void SET_TEXT_DROPSHADOW(int distance, int r, int g, int b, int a) {
+    host::invokeNative(0x465C84BC39F1C351, distance, r, g, b, a);
+}
+inline void SET_TEXT_EDGE(int p0, int r, int g, int b, int a) { host::invokeNative(0x441603240D202FA6, p0, r, g, b, a); }
+inline void _SET_TEXT_ENTRY(const char* type) { host::invokeNative(0x25FBB336DF1804CB, type); }
+inline void _ADD_TEXT_COMPONENT_STRING(const char* text) { host::invokeNative(0x6C188BE134E074AA, text); }
+inline void _DRAW_TEXT(float x, float y) { host::invokeNative(0xCD015E5BB0D96A57, x, y); }
+// Begins a line-count query for the text that follows.
+inline void _BEGIN_TEXT_LINE_COUNT(const char* type) { host::invokeNative(0x521FB041D93DD0E4, type); }
+// Number of lines the prepared text occupies at (x, y).
+inline int _GET_TEXT_LINE_COUNT(float x, float y) { return host::invokeNative<int>(0x9040DFB09BE75706, x, y); }
+// Height of one text line at that scale, as a fraction of the screen height.
+inline float _GET_TEXT_LINE_HEIGHT(float scale, int font) {
+    return host::invokeNative<float>(0xDB88A37483346780, scale, font);
+}
+inline void _SET_NOTIFICATION_TEXT_ENTRY(const char* type) { host::invokeNative(0x202709F4C58A0424, type); }
+inline void _DRAW_NOTIFICATION(bool blink, bool p1) { host::invokeNative<int>(0x2ED7843F8F801023, blink, p1); }
+} // namespace UI
+
+namespace CONTROLS {
+inline bool IS_CONTROL_PRESSED(int group, int control) {
+    return host::invokeNative<bool>(0xF3A21BCD95725A4A, group, control);
+}
+inline bool IS_CONTROL_JUST_RELEASED(int group, int control) {
+    return host::invokeNative<bool>(0x50F940259D3841E6, group, control);
+}
+} // namespace CONTROLS
+
+namespace PLAYER {
+inline Player PLAYER_ID() { return host::invokeNative<Player>(0x4F8644AF03D0E0D6); }
+inline Ped PLAYER_PED_ID() { return host::invokeNative<Ped>(0xD80958FC74E988A6); }
+inline void SET_PLAYER_CONTROL(Player player, bool enabled, int flags) {
+    host::invokeNative(0x8D32347D6D4C40A2, player, enabled, flags);
+}
+inline bool IS_PLAYER_BEING_ARRESTED(Player player, bool atArresting) {
+    return host::invokeNative<bool>(0x388A47C51ABDAC8E, player, atArresting);
+}
+inline void SET_PLAYER_MODEL(Player player, Hash model) { host::invokeNative(0x00A1CADD00108836, player, model); }
+} // namespace PLAYER
+
+namespace ENTITY {
+inline bool DOES_ENTITY_EXIST(Entity entity) { return host::invokeNative<bool>(0x7239B21A38F536BA, entity); }
+inline Hash GET_ENTITY_MODEL(Entity entity) { return host::invokeNative<Hash>(0x9F47B058362C84B5, entity); }
+inline bool IS_ENTITY_DEAD(Entity entity) { return host::invokeNative<bool>(0x5F9532F3B5CC2551, entity); }
+inline void SET_ENTITY_VISIBLE(Entity entity, bool visible) { host::invokeNative(0xEA1C610A04DB6BBB, entity, visible); }
+} // namespace ENTITY
+
+namespace STREAMING {
+inline bool IS_MODEL_VALID(Hash model) { return host::invokeNative<bool>(0xC0296A2EDF545E92, model); }
+inline bool IS_MODEL_IN_CDIMAGE(Hash model) { return host::invokeNative<bool>(0x35B9E0803292B641, model); }
+inline void REQUEST_MODEL(Hash model) { host::invokeNative(0x963D27A58DF860AC, model); }
+inline bool HAS_MODEL_LOADED(Hash model) { return host::invokeNative<bool>(0x98A4EB5D89A0C952, model); }
+inline void SET_MODEL_AS_NO_LONGER_NEEDED(Hash model) { host::invokeNative(0xE532F5D78798DAAB, model); }
+} // namespace STREAMING
+
+namespace PED {
+inline bool IS_PED_HUMAN(Ped ped) { return host::invokeNative<bool>(0xB980061DA992779D, ped); }
+inline void SET_PED_DEFAULT_COMPONENT_VARIATION(Ped ped) { host::invokeNative(0x45EEE61580806D63, ped); }
+// Fills ten 8-byte slots: shape ids 1-3, skin ids 1-3, shape mix, skin mix, third mix (floats), is-parent.
+inline bool _GET_PED_HEAD_BLEND_DATA(Ped ped, std::uint64_t* buffer) {
+    return host::invokeNative<bool>(0x2746BD9D88C5C5D0, ped, buffer);
+}
+inline int _GET_FIRST_PARENT_ID_FOR_PED_TYPE(int type) { return host::invokeNative<int>(0x68D353AB88B97E0C, type); }
+inline int _GET_NUM_PARENT_PEDS_OF_TYPE(int type) { return host::invokeNative<int>(0x5EF37013A6539C9D, type); }
+inline int GET_PED_DRAWABLE_VARIATION(Ped ped, int component) {
+    return host::invokeNative<int>(0x67F3780DD425D4FC, ped, component);
+}
+inline int GET_PED_TEXTURE_VARIATION(Ped ped, int component) {
+    return host::invokeNative<int>(0x04A355E041E004E6, ped, component);
+}
+inline int GET_PED_PALETTE_VARIATION(Ped ped, int component) {
+    return host::invokeNative<int>(0xE3DD5F2A84B42281, ped, component);
+}
+inline int GET_PED_PROP_INDEX(Ped ped, int prop) { return host::invokeNative<int>(0x898CC20EA75BACD8, ped, prop); }
+inline int GET_PED_PROP_TEXTURE_INDEX(Ped ped, int prop) {
+    return host::invokeNative<int>(0xE131A28626F81AB2, ped, prop);
+}
+inline int _GET_PED_HEAD_OVERLAY_VALUE(Ped ped, int overlay) {
+    return host::invokeNative<int>(0xA60EF3B6461A4D43, ped, overlay);
+}
+inline void SET_PED_HEAD_BLEND_DATA(Ped ped, int shapeFirst, int shapeSecond, int shapeThird, int skinFirst,
+                                    int skinSecond, int skinThird, float shapeMix, float skinMix, float thirdMix,
+                                    bool isParent) {
+    host::invokeNative(0x9414E18B9434C2FE, ped, shapeFirst, shapeSecond, shapeThird, skinFirst, skinSecond, skinThird,
+                       shapeMix, skinMix, thirdMix, isParent);
+}
+inline void UPDATE_PED_HEAD_BLEND_DATA(Ped ped, float shapeMix, float skinMix, float thirdMix) {
+    host::invokeNative(0x723538F61C647C5A, ped, shapeMix, skinMix, thirdMix);
+}
+inline void _SET_PED_FACE_FEATURE(Ped ped, int feature, float value) {
+    host::invokeNative(0x71A5C1DBA060049E, ped, feature, value);
+}
+inline void SET_PED_COMPONENT_VARIATION(Ped ped, int component, int drawable, int texture, int palette) {
+    host::invokeNative(0x262B14F48D29DE80, ped, component, drawable, texture, palette);
+}
+inline void _SET_PED_HAIR_COLOR(Ped ped, int colour, int highlight) {
+    host::invokeNative(0x4CFFC65454C93A49, ped, colour, highlight);
+}
+inline void _SET_PED_EYE_COLOR(Ped ped, int colour) { host::invokeNative(0x50B56988B170AFDF, ped, colour); }
+inline void SET_PED_HEAD_OVERLAY(Ped ped, int overlay, int variant, float opacity) {
+    host::invokeNative(0x48F44967FA05CC1E, ped, overlay, variant, opacity);
+}
+inline void _SET_PED_HEAD_OVERLAY_COLOR(Ped ped, int overlay, int colourType, int colour, int secondColour) {
+    host::invokeNative(0x497BF74A7B9CB952, ped, overlay, colourType, colour, secondColour);
+}
+inline void CLEAR_PED_PROP(Ped ped, int prop) { host::invokeNative(0x0943E5B8E078E76E, ped, prop); }
+inline void SET_PED_PROP_INDEX(Ped ped, int prop, int drawable, int texture, bool attach) {
+    host::invokeNative(0x93376B65A266EB5F, ped, prop, drawable, texture, attach);
+}
+inline int GET_NUMBER_OF_PED_DRAWABLE_VARIATIONS(Ped ped, int component) {
+    return host::invokeNative<int>(0x27561561732A7842, ped, component);
+}
+inline int GET_NUMBER_OF_PED_TEXTURE_VARIATIONS(Ped ped, int component, int drawable) {
+    return host::invokeNative<int>(0x8F7156A3142A6BAD, ped, component, drawable);
+}
+inline int GET_NUMBER_OF_PED_PROP_DRAWABLE_VARIATIONS(Ped ped, int prop) {
+    return host::invokeNative<int>(0x5FAF9754E789FB47, ped, prop);
+}
+inline int GET_NUMBER_OF_PED_PROP_TEXTURE_VARIATIONS(Ped ped, int prop, int drawable) {
+    return host::invokeNative<int>(0xA6E7F1CEB523E171, ped, prop, drawable);
+}
+inline int _GET_NUM_HAIR_COLORS() { return host::invokeNative<int>(0xE5C0CF872C2AD150); }
+inline int _GET_NUM_HEAD_OVERLAY_VALUES(int overlay) { return host::invokeNative<int>(0xCF1CE768BB43480E, overlay); }
+// Zone of a tattoo overlay within a collection; 7 when the overlay is not part of it.
+inline int _GET_TATTOO_ZONE(Hash collection, Hash overlay) {
+    return host::invokeNative<int>(0x9FD452BFBE7A7A8B, collection, overlay);
+}
+inline void CLEAR_PED_DECORATIONS(Ped ped) { host::invokeNative(0x0E5173C163976E38, ped); }
+inline void _ADD_PED_DECORATION(Ped ped, Hash collection, Hash overlay) {
+    host::invokeNative(0x5F5D1665E352A839, ped, collection, overlay);
+}
+} // namespace PED
+
+namespace WEAPON {
+inline void REMOVE_WEAPON_FROM_PED(Ped ped, Hash weapon) { host::invokeNative(0x4899CB088EDF59B8, ped, weapon); }
+inline bool HAS_PED_GOT_WEAPON(Ped ped, Hash weapon, bool p2) {
+    return host::invokeNative<bool>(0x8DECB02F88F428BC, ped, weapon, p2);
+}
+inline bool GET_CURRENT_PED_WEAPON(Ped ped, Hash* weapon, bool p2) {
+    return host::invokeNative<bool>(0x3A87E44BB9A01D54, ped, weapon, p2);
+}
+inline void SET_CURRENT_PED_WEAPON(Ped ped, Hash weapon, bool equipNow) {
+    host::invokeNative(0xADF692B254977C0C, ped, weapon, equipNow);
+}
+inline void GIVE_WEAPON_TO_PED(Ped ped, Hash weapon, int ammo, bool hidden, bool equipNow) {
+    host::invokeNative(0xBF0FD6E56C964FCB, ped, weapon, ammo, hidden, equipNow);
+}
+inline bool GET_MAX_AMMO(Ped ped, Hash weapon, int* ammo) {
+    return host::invokeNative<bool>(0xDC16122C7A20C933, ped, weapon, ammo);
+}
+inline bool HAS_PED_GOT_WEAPON_COMPONENT(Ped ped, Hash weapon, Hash component) {
+    return host::invokeNative<bool>(0xC593212475FAE340, ped, weapon, component);
+}
+inline void GIVE_WEAPON_COMPONENT_TO_PED(Ped ped, Hash weapon, Hash component) {
+    host::invokeNative(0xD966D51AA5B28BB9, ped, weapon, component);
+}
+inline void REMOVE_WEAPON_COMPONENT_FROM_PED(Ped ped, Hash weapon, Hash component) {
+    host::invokeNative(0x1E8BE90C74FB4C09, ped, weapon, component);
+}
+inline void SET_PED_WEAPON_TINT_INDEX(Ped ped, Hash weapon, int tint) {
+    host::invokeNative(0x50969B9B89ED5738, ped, weapon, tint);
+}
+inline int GET_PED_WEAPON_TINT_INDEX(Ped ped, Hash weapon) {
+    return host::invokeNative<int>(0x2B9EEDC07BD06B9F, ped, weapon);
+}
+inline int GET_AMMO_IN_PED_WEAPON(Ped ped, Hash weapon) {
+    return host::invokeNative<int>(0x015A522136D7F951, ped, weapon);
+}
+inline void GIVE_DELAYED_WEAPON_TO_PED(Ped ped, Hash weapon, int ammo, bool equipNow) {
+    host::invokeNative(0xB282DC6EBD803C75, ped, weapon, ammo, equipNow);
+}
+inline Object GET_WEAPON_OBJECT_FROM_PED(Ped ped, bool p1) {
+    return host::invokeNative<Object>(0xCAE1DC9A0E22A16D, ped, p1);
+}
+inline void GIVE_WEAPON_OBJECT_TO_PED(Object object, Ped ped) { host::invokeNative(0xB1FA61371AF7C4B7, object, ped); }
+} // namespace WEAPON
+// clang-format on

@@ -1,0 +1,61 @@
+#include "host/plugin.h"
+
+#include "host/guard.h"
+#include "host/keyboard.h"
+#include "host/script_host.h"
+#include "menu/menu_controller.h"
+#include "peds/skin_switch.h"
+#include "storage/storage.h"
+
+namespace vestora {
+
+namespace {
+
+bool attached = false;
+
+void hostKeyboardHandler(std::uint32_t key, std::uint16_t repeats, std::uint8_t scanCode,
+                         std::int32_t isExtended, std::int32_t isWithAlt, std::int32_t wasDownBefore,
+                         std::int32_t isUpNow) {
+    onKeyboardMessage(key, repeats, scanCode, isExtended, isWithAlt, wasDownBefore, isUpNow);
+}
+
+} // namespace
+
+void pluginAttach(void* module) {
+    if (attached) return;
+    attached = true;
+    clearKeyStates();
+    menuMode = MenuMode::MainBar;
+    host::scriptRegister(module, &scriptMain);
+    host::keyboardHandlerRegister(&hostKeyboardHandler);
+}
+
+void pluginDetach() {
+    if (!attached) return;
+    attached = false;
+    host::scriptUnregister(&scriptMain);
+    host::keyboardHandlerUnregister(&hostKeyboardHandler);
+    clearKeyStates();
+}
+
+void scriptMain() {
+    // Everything the plug-in keeps lives here, for as long as the script runs; a reload starts afresh.
+    std::int32_t hotkey = 119;
+    ScriptState state;
+    guarded([&] { state.settingsStatus = readSettings(hotkey); });
+    const std::int32_t key = hotkey;
+    for (;;) {
+        guarded([&] {
+            if (takeKeyRelease(key)) {
+                runMenu(state.settingsStatus, state.returnModel, state.restorePending, state.appearance,
+                        state.snapshotA, state.snapshotB, key);
+            }
+        });
+        guarded([&] {
+            if (state.restorePending) restoreAfterDeathOrArrest(state.restorePending, state.returnModel);
+        });
+        host::scriptWait(0);
+    }
+}
+
+} // namespace vestora

@@ -1,0 +1,29 @@
+#pragma once
+// The host interface: the eight functions the script host exports, and the clock. The Windows build binds
+// them to ScriptHookV.dll; the Linux build gets them from the simulator. The plug-in core sees only this.
+#include <cstdint>
+
+namespace host {
+
+using ScriptFunction = void (*)();
+// key code, repeat count, scan code, extended, Alt held, was down before, released now
+using KeyboardHandler = void (*)(std::uint32_t, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t,
+                                 std::int32_t, std::int32_t);
+
+void scriptRegister(void* module, ScriptFunction script);
+void scriptUnregister(ScriptFunction script);
+void keyboardHandlerRegister(KeyboardHandler handler);
+void keyboardHandlerUnregister(KeyboardHandler handler);
+void scriptWait(std::uint32_t milliseconds);
+void nativeInit(std::uint64_t hash);
+void nativePush64(std::uint64_t value);
+std::uint64_t* nativeCall();
+
+// Milliseconds since start-up, wrapping at 2^32 (GetTickCount on Windows).
+std::uint32_t tickCount();
+
+// A host that ends a running script (unloading it, or a simulator tearing a game down) throws this out of
+// scriptWait. The plug-in lets it pass through every guard so the script unwinds cleanly.
+struct ScriptStop {};
+
+} // namespace host

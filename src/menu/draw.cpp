@@ -1,0 +1,130 @@
+#include "menu/draw.h"
+
+#include "host/natives.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace vestora {
+
+namespace {
+
+void splitColour(std::uint32_t colour, int rgba[4]) {
+    rgba[0] = static_cast<int>((colour >> 24) & 0xFF);
+    rgba[1] = static_cast<int>((colour >> 16) & 0xFF);
+    rgba[2] = static_cast<int>((colour >> 8) & 0xFF);
+    rgba[3] = static_cast<int>(colour & 0xFF);
+}
+
+// The game draws text slightly below the requested point; this lifts it back onto the box's margin.
+constexpr float kTextLift = 0.00278f;
+
+} // namespace
+
+void drawMenuLine(const char* text, float width, float marginY, float top, float left, float offsetX,
+                  bool centred, std::uint32_t textColour, float scale, int font, std::uint32_t boxColour) {
+    int screenW = 0;
+    int screenH = 0;
+    GRAPHICS::GET_SCREEN_RESOLUTION(&screenW, &screenH);
+    // A game that reports no size would make every fraction infinite; treat it as one pixel.
+    const float w = screenW > 0 ? static_cast<float>(screenW) : 1.0f;
+    const float h = screenH > 0 ? static_cast<float>(screenH) : 1.0f;
+    const float fw = width / w;
+    const float fm = marginY / h;
+    const float ft = top / h;
+    const float fl = left / w;
+    float fx = offsetX / w;
+
+    int text4[4];
+    splitColour(textColour, text4);
+    UI::SET_TEXT_FONT(font);
+    UI::SET_TEXT_SCALE(0.0f, scale);
+    UI::SET_TEXT_COLOUR(text4[0], text4[1], text4[2], text4[3]);
+    UI::SET_TEXT_CENTRE(centred);
+    if (centred) fx += fw / 2;
+    UI::SET_TEXT_DROPSHADOW(0, 0, 0, 0, 0);
+    UI::SET_TEXT_EDGE(0, 0, 0, 0, 0);
+
+    const float tx = fl + fx;
+    const float ty = ft + fm - kTextLift;
+    UI::_SET_TEXT_ENTRY("STRING");
+    UI::_ADD_TEXT_COMPONENT_STRING(text);
+    UI::_DRAW_TEXT(tx, ty);
+
+    UI::_BEGIN_TEXT_LINE_COUNT("STRING");
+    UI::_ADD_TEXT_COMPONENT_STRING(text);
+    const int lines = UI::_GET_TEXT_LINE_COUNT(tx, ty);
+    const float lineHeight = UI::_GET_TEXT_LINE_HEIGHT(scale, 0);
+    const float boxH = static_cast<float>(lines) * lineHeight + 2 * fm;
+
+    int box4[4];
+    splitColour(boxColour, box4);
+    GRAPHICS::DRAW_RECT(fl + fw / 2, ft + boxH / 2, fw, boxH, box4[0], box4[1], box4[2], box4[3]);
+}
+
+void drawMenuItem(const char* text, float marginY, float top, float left, std::uint32_t textColour,
+                  std::uint32_t boxColour) {
+    drawMenuLine(text, 200, marginY, top, left, 0, true, textColour, 0.35f, 0, boxColour);
+}
+
+void drawPageHeader(const char* text) {
+    drawMenuLine(text, 100, 3, 0, 150, 3, false, kHeadingColours.text, 0.5f, 1, kHeadingColours.box);
+}
+
+void drawNameGrid(int selected, float left, float top, const SaveNameList& names) {
+    for (int i = 0; i < kSaveSlots; ++i) {
+        const int column = i / 5;
+        const int row = i % 5;
+        const ColourPair& colours = i == selected ? kHighlightColours : kNormalColours;
+        drawMenuItem(names[static_cast<std::size_t>(i)].data(), 5, top + 34.0f * static_cast<float>(row),
+                     left + 204.0f * static_cast<float>(column), colours.text, colours.box);
+    }
+}
+
+void drawEditorCell(const char* text, int row, int column, float originX, float originY, bool highlighted) {
+    const ColourPair& colours = highlighted ? kHighlightColours : kNormalColours;
+    drawMenuLine(text, 110, 2, originY + 22.0f * static_cast<float>(row),
+                 originX + 114.0f * static_cast<float>(column), 3, false, colours.text, 0.35f, 0,
+                 colours.box);
+}
+
+void showNotification(const char* text) {
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%s", text != nullptr ? text : "");
+    UI::_SET_NOTIFICATION_TEXT_ENTRY("STRING");
+    UI::_ADD_TEXT_COMPONENT_STRING(buffer);
+    UI::_DRAW_NOTIFICATION(false, false);
+}
+
+NumberText formatInt(std::int32_t value) {
+    NumberText out;
+    std::snprintf(out.text, sizeof out.text, "%d", static_cast<int>(value));
+    return out;
+}
+
+NumberText formatUint(std::uint32_t value) {
+    NumberText out;
+    std::snprintf(out.text, sizeof out.text, "%lu", static_cast<unsigned long>(value));
+    return out;
+}
+
+char* appendText(char* dst, int size, const char* src) {
+    if (size <= 0) return dst;
+    std::size_t used = std::strlen(dst);
+    const std::size_t cap = static_cast<std::size_t>(size) - 1;
+    while (used < cap && src != nullptr && *src != '\0') dst[used++] = *src++;
+    dst[used] = '\0';
+    return dst;
+}
+
+LabelText counterLabel(const char* prefix, std::int32_t value, std::int32_t count) {
+    LabelText out;
+    out.text[0] = '\0';
+    appendText(out.text, sizeof out.text, prefix);
+    appendText(out.text, sizeof out.text, formatInt(value).text);
+    appendText(out.text, sizeof out.text, " of ");
+    appendText(out.text, sizeof out.text, formatInt(count).text);
+    return out;
+}
+
+} // namespace vestora

@@ -1,0 +1,33 @@
+#pragma once
+// Screen state shared by the menu controller and the screens it hands keys to.
+#include <array>
+#include <cstdint>
+
+namespace vestora {
+
+enum class MenuMode : std::int32_t { MainBar = 0, SaveLoad = 1, SkinList = 2, Categories = 3, Editor = 4 };
+
+enum class MenuAction : std::int32_t { None = 0, Select, Back, Left, Right, Up, Down };
+
+struct MenuCursor {
+    std::array<std::int32_t, 5> x{}; // indexed by MenuMode
+    std::array<std::int32_t, 5> y{};
+    std::int32_t& xOf(MenuMode mode) { return x[static_cast<int>(mode)]; }
+    std::int32_t& yOf(MenuMode mode) { return y[static_cast<int>(mode)]; }
+    std::int32_t xOf(MenuMode mode) const { return x[static_cast<int>(mode)]; }
+    std::int32_t yOf(MenuMode mode) const { return y[static_cast<int>(mode)]; }
+};
+
+// The menu's current screen: one global, read by the screens and written by their key handlers.
+extern MenuMode menuMode;
+
+} // namespace vestora
+
+namespace vestora {
+
+// The 25 save names shown in the save/load grid; a name longer than the cell holds is cut.
+inline constexpr int kSaveSlots = 25;
+inline constexpr int kSaveNameSize = 80;
+using SaveNameList = std::array<std::array<char, kSaveNameSize>, kSaveSlots>;
+
+} // namespace vestora

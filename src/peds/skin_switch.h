@@ -1,0 +1,26 @@
+#pragma once
+// Changing the player's model, and switching back to a protagonist after death or arrest.
+#include "appearance/appearance.h"
+#include "weapons/weapon_apply.h"
+
+#include <cstdint>
+
+namespace vestora {
+
+// What the script function keeps for the life of the plug-in besides the hotkey.
+struct ScriptState {
+    std::int32_t settingsStatus = 0;
+    Appearance appearance;
+    std::uint32_t returnModel = 0;
+    bool restorePending = false;
+    WeaponObjectList snapshotA; // weapons waiting while the player cannot hold them
+    ThrownAmmoList snapshotB;
+};
+
+void pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
+              bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB);
+void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
+                 bool& restorePending);
+void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel);
+
+} // namespace vestora

@@ -1,0 +1,24 @@
+#pragma once
+// The tattoo lists of the five tattoo-wearing models, by body zone, and putting the record's tattoos on the
+// ped.
+#include "appearance/appearance.h"
+
+#include <cstdint>
+
+namespace vestora {
+
+inline constexpr int kTattooKinds = 5; // catalogue rows 0-4
+inline constexpr int kTattooZones = 6; // zones with a list
+inline constexpr int kCollections = 9;
+
+const char* tattooCollectionName(int collection);         // "" outside 0..8
+const char* tattooZoneLabel(int zone);                    // the eight labels; "" outside 0..7
+const char* tattooName(int kind, int zone, int position); // "" outside the lists
+int tattooCount(int kind, int zone);
+std::uint32_t tattooNameHash(int kind, int zone, int position);
+std::uint32_t tattooCollectionHash(int collection);
+int tattooCollectionOf(int kind, int zone, int position);
+int tattooSlotZone(int slot);
+void applyTattoos(const Appearance& appearance, int kind);
+
+} // namespace vestora

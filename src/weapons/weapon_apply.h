@@ -1,0 +1,44 @@
+#pragma once
+// Putting the selected weapon on a ped, reading it back, and carrying all weapons across a model change.
+#include "appearance/appearance.h"
+#include "weapons/weapon_catalog.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vestora {
+
+struct ThrownAmmo {
+    std::uint32_t weapon;
+    std::int32_t ammo;
+};
+
+// A list with room for every catalogue weapon, so a snapshot never allocates.
+template <class T> struct SnapshotList {
+    std::array<T, kWeaponCount> items{};
+    int count = 0;
+    void clear() { count = 0; }
+    bool push(T value) {
+        if (count >= kWeaponCount) return false;
+        items[static_cast<std::size_t>(count++)] = value;
+        return true;
+    }
+    const T* begin() const { return items.data(); }
+    const T* end() const { return items.data() + count; }
+};
+
+using WeaponObjectList = SnapshotList<std::uint32_t>; // list A: hidden weapon objects
+using ThrownAmmoList = SnapshotList<ThrownAmmo>;      // list B: thrown weapons with ammunition
+
+void applyWeapon(const Appearance& appearance, Ped ped, WeaponEntry& state);
+void applyComponentSlot(const Appearance& appearance, Ped ped, const WeaponEntry& state, int slot);
+void applyWeaponTint(const Appearance& appearance, Ped ped, const WeaponEntry& state);
+void captureWeapon(Appearance& appearance, Ped ped, WeaponEntry& state);
+std::int32_t currentTint(Ped ped, std::uint32_t weapon, const WeaponEntry& entry);
+std::uint32_t presentComponents(Ped ped, std::uint32_t weapon, const WeaponEntry& entry);
+// heldWeapon may be null.
+void captureLoadout(Ped ped, WeaponObjectList& listA, ThrownAmmoList& listB, std::uint32_t* heldWeapon);
+void restoreLoadout(Ped ped, const WeaponObjectList& listA, const ThrownAmmoList& listB,
+                    std::uint32_t weaponToHold);
+
+} // namespace vestora
