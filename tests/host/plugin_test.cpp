@@ -1,0 +1,51 @@
+#include "sim_fixture.h"
+
+namespace {
+
+using namespace vestora::test;
+
+struct PluginTest : GameTest {};
+
+TEST_F(PluginTest, AttachRegistersOneScriptAndOneKeyboardHandler) {
+    EXPECT_TRUE(game->scriptRegistered());
+    EXPECT_EQ(game->keyboardHandlerCount(), 1);
+    EXPECT_EQ(game->registrations(), 1);
+    vestora::pluginAttach(nullptr); // a second attach is ignored
+    EXPECT_EQ(game->registrations(), 1);
+}
+
+TEST_F(PluginTest, HotkeyReleaseOpensTheMenuHoldingDoesNot) {
+    game->pressKey(kF8);
+    game->step(10);
+    EXPECT_TRUE(game->world.playerControl) << "holding the hotkey does not open the menu";
+    game->releaseKey(kF8);
+    game->step(2);
+    EXPECT_FALSE(game->world.playerControl);
+    EXPECT_EQ(game->world.playerControlFlags, 256);
+    EXPECT_TRUE(frame().hasText("Vestora v2.1"));
+    game->step(15);
+    tapHotkey(*game);
+    EXPECT_TRUE(game->world.playerControl) << "the hotkey closes the menu from the main bar";
+    game->step(20);
+    EXPECT_TRUE(game->world.playerControl) << "the closing release does not reopen it";
+}
+
+TEST_F(PluginTest, ReleaseSeenTooLateIsIgnored) {
+    game->releaseKey(kF8);
+    game->world.clock += 150; // the game stalled before the script's next pass
+    game->step(3);
+    EXPECT_TRUE(game->world.playerControl);
+}
+
+TEST_F(PluginTest, DetachAndReattachStartClean) {
+    game->detach();
+    EXPECT_FALSE(game->scriptRegistered());
+    EXPECT_EQ(game->keyboardHandlerCount(), 0);
+    game->attach();
+    EXPECT_TRUE(game->scriptRegistered());
+    game->step(2);
+    openMenu();
+    EXPECT_FALSE(game->world.playerControl) << "the menu works after a reload";
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "menu/draw.h"
+#include "world/game.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace vestora;
+
+struct DrawTest : ::testing::Test {
+    sim::Game game{sim::GameOptions{}};
+    sim::Frame& frame() { return game.world.frame; }
+};
+
+std::vector<std::uint64_t> hashesOf(const sim::Frame& frame) {
+    std::vector<std::uint64_t> hashes;
+    for (const auto& call : frame.calls) hashes.push_back(call.hash);
+    return hashes;
+}
+
+TEST_F(DrawTest, MenuLineCallsTheNativesInOrderTextBeforeBox) {
+    drawMenuLine("Pick Skin", 200, 2, 41, 338, 0, true, 0x000000FF, 0.35f, 0, 0xF2DAF2FF);
+    const std::vector<std::uint64_t> expected = {
+        0x888D57E407E63624, 0x66E0276CC5F6B9DA, 0x07C837F9A01C34C9, 0xBE6B23FFA53FB442, 0xC02F4DBFB51D988B,
+        0x465C84BC39F1C351, 0x441603240D202FA6, 0x25FBB336DF1804CB, 0x6C188BE134E074AA, 0xCD015E5BB0D96A57,
+        0x521FB041D93DD0E4, 0x6C188BE134E074AA, 0x9040DFB09BE75706, 0xDB88A37483346780, 0x3A618A217E5154F0};
+    EXPECT_EQ(hashesOf(frame()), expected);
+}
+
+TEST_F(DrawTest, FractionsFollowTheResolution) {
+    game.world.screenWidth = 1920;
+    game.world.screenHeight = 1080;
+    drawMenuLine("Texture 1 of 5", 110, 2, 85, 554, 3, false, 0xFFFFFFFF, 0.35f, 0, 0x5F465FFF);
+    ASSERT_EQ(frame().texts.size(), 1u);
+    const sim::TextDraw& text = frame().texts[0];
+    EXPECT_FLOAT_EQ(text.x, 554.0f / 1920 + 3.0f / 1920);
+    EXPECT_FLOAT_EQ(text.y, 85.0f / 1080 + 2.0f / 1080 - 0.00278f);
+    EXPECT_EQ(text.colour, 0xFFFFFFFFu);
+    EXPECT_FALSE(text.centred);
+    ASSERT_EQ(frame().rects.size(), 1u);
+    const sim::RectDraw& box = frame().rects[0];
+    const float lineHeight = 0.35f * 0.0555f; // the simulated game's line height
+    const float boxHeight = lineHeight + 2 * 2.0f / 1080;
+    EXPECT_FLOAT_EQ(box.width, 110.0f / 1920);
+    EXPECT_FLOAT_EQ(box.x, 554.0f / 1920 + 55.0f / 1920);
+    EXPECT_FLOAT_EQ(box.height, boxHeight);
+    EXPECT_FLOAT_EQ(box.y, 85.0f / 1080 + boxHeight / 2) << "the box starts at top";
+    EXPECT_EQ(box.colour, 0x5F465FFFu);
+}
+
+TEST_F(DrawTest, CentredTextSitsOnTheMiddleOfTheBox) {
+    drawMenuItem("Save", 2, 41, 540, 0xFFFFFFFF, 0x5F465FFF);
+    const sim::TextDraw& text = frame().texts.at(0);
+    EXPECT_TRUE(text.centred);
+    EXPECT_FLOAT_EQ(text.x, 540.0f / 1280 + 100.0f / 1280);
+}
+
+TEST_F(DrawTest, TwoLineTextGetsATwoLineBox) {
+    game.world.screenWidth = 800;
+    game.world.screenHeight = 600;
+    const std::string longText(120, 'x'); // wraps at the right edge of the screen
+    drawMenuLine(longText.c_str(), 110, 2, 100, 700, 3, false, 0xFFFFFFFF, 0.35f, 0, 0x5F465FFF);
+    const sim::RectDraw& box = frame().rects.at(0);
+    const float line = 0.35f * 0.0555f;
+    EXPECT_GE(box.height, 2 * line + 4.0f / 600 - 1e-6f);
+    EXPECT_FLOAT_EQ(box.y - box.height / 2, 100.0f / 600);
+}
+
+TEST_F(DrawTest, EditorCellAndGridGeometry) {
+    drawEditorCell("Mother", 2, 1, 300, 100, true);
+    const sim::TextDraw& text = frame().texts.at(0);
+    EXPECT_FLOAT_EQ(text.x, (300.0f + 114.0f + 3.0f) / 1280);
+    EXPECT_FLOAT_EQ(text.y, (100.0f + 44.0f + 2.0f) / 720 - 0.00278f);
+    EXPECT_EQ(text.colour, 0x000000FFu);
+    EXPECT_EQ(frame().rects.at(0).colour, 0xF2DAF2FFu);
+
+    frame() = {};
+    SaveNameList names{};
+    for (int i = 0; i < kSaveSlots; ++i)
+        names[static_cast<std::size_t>(i)] = {static_cast<char>('A' + i), '\0'};
+    drawNameGrid(7, 10, 20, names);
+    ASSERT_EQ(frame().texts.size(), 25u);
+    const sim::TextDraw& h = frame().texts[7];
+    EXPECT_EQ(h.text, "H");
+    EXPECT_EQ(h.colour, 0x000000FFu) << "slot 7 is highlighted";
+    // slot 7: column 1, row 2
+    EXPECT_FLOAT_EQ(h.x, (10.0f + 204.0f + 100.0f) / 1280);
+    EXPECT_FLOAT_EQ(h.y, (20.0f + 68.0f + 5.0f) / 720 - 0.00278f);
+}
+
+TEST_F(DrawTest, NotificationIsCutTo79Characters) {
+    std::string text(100, 'n');
+    text[78] = 'e';
+    showNotification(text.c_str());
+    ASSERT_EQ(game.world.notifications.size(), 1u);
+    EXPECT_EQ(game.world.notifications[0], std::string(78, 'n') + "e");
+}
+
+TEST_F(DrawTest, Formatting) {
+    EXPECT_STREQ(formatInt(-1).text, "-1");
+    EXPECT_STREQ(formatInt(INT32_MIN).text, "-2147483648");
+    EXPECT_STREQ(formatUint(0xFFFFFFFFu).text, "4294967295");
+    EXPECT_STREQ(counterLabel("Model ", 3, 12).text, "Model 3 of 12");
+    EXPECT_STREQ(counterLabel("Texture ", 1, 5).text, "Texture 1 of 5");
+    EXPECT_STREQ(counterLabel("", 0, 0).text, "0 of 0");
+}
+
+} // namespace
