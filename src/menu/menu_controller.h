@@ -8,9 +8,29 @@
 
 namespace vestora {
 
+extern const char* const mainBarLabels[4];  // item 0 is the skin label, drawn in its place
+extern const char* const categoryLabels[9]; // index 8 is the empty label
+
 void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
              Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
              std::int32_t hotkey);
 MenuAction pollMenuAction();
+void setPlayerControl(Player player, bool enabled, int flags);
+
+// Categories of the model in catalogue row `row` (-1 outside the catalogue).
+int categoryCount(int row);
+// Label index of category `position`; 8 (the empty label) past the end of the row's list.
+int categoryLabelIndex(int position, int row);
+
+void drawMainBar(int selected, float left, float top, const char* skinLabel);
+void drawCategories(const MenuCursor& cursor, float left, float top, int row, const Appearance& appearance,
+                    const WeaponEntry& weaponState);
+void drawEditorScreen(MenuMode mode, const MenuCursor& cursor, float left, float top, int row,
+                      const Appearance& appearance, const WeaponEntry& weaponState);
+// Hands an action in the editor screen to the selected category's key handler.
+void handleEditorKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, int row,
+                     WeaponEntry& weaponState);
+// Acts on one action in the category list.
+void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row);
 
 } // namespace vestora

@@ -1,0 +1,131 @@
+#include "peds/skin_switch.h"
+
+#include "host/script_host.h"
+#include "menu/draw.h"
+#include "menu/menu_state.h"
+#include "peds/ped_catalog.h"
+#include "tattoos/tattoo_catalog.h"
+
+namespace vestora {
+
+namespace {
+
+constexpr bool isProtagonistRow(int row) {
+    return static_cast<unsigned>(row) <= 2u;
+}
+
+constexpr bool isTattooRow(int row) {
+    return static_cast<unsigned>(row) <= 4u;
+}
+
+void waitFrame() {
+    host::scriptWait(0);
+}
+
+} // namespace
+
+void pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
+              bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    const std::uint32_t oldModel = ENTITY::GET_ENTITY_MODEL(ped);
+    if (isProtagonistRow(catalogIndex(oldModel))) returnModel = oldModel;
+
+    const std::uint32_t newModel = GAMEPLAY::GET_HASH_KEY(pedModelName(row));
+    appearance.model = newModel;
+    const bool same = newModel == oldModel;
+
+    // The weapons travel in a pair of lists of this change; the held weapon is kept to be held again.
+    WeaponObjectList carriedA;
+    ThrownAmmoList carriedB;
+    std::uint32_t held = 0;
+    bool heldCaptured = false;
+    if (!same) {
+        if (PED::IS_PED_HUMAN(ped)) {
+            captureLoadout(ped, carriedA, carriedB, &held);
+            heldCaptured = true;
+        } else {
+            carriedA = snapshotA;
+            carriedB = snapshotB;
+        }
+    }
+
+    appearance.tattoosKept = same;
+    appearance.faceKept = same;
+    if (isTattooRow(row) && !same) appearance.tattoos.fill(TattooSlot{-1, -1});
+    captureFace(appearance, row, false);
+
+    changeModel(appearance, weaponState, row, !same, false, restorePending);
+
+    const Ped newPed = PLAYER::PLAYER_PED_ID();
+    if (!same) {
+        if (PED::IS_PED_HUMAN(newPed)) {
+            const std::uint32_t hold = heldCaptured ? held : GAMEPLAY::GET_HASH_KEY("WEAPON_UNARMED");
+            restoreLoadout(newPed, carriedA, carriedB, hold);
+        } else {
+            snapshotA = carriedA;
+            snapshotB = carriedB;
+        }
+    }
+    captureClothing(appearance, newPed);
+    captureWeapon(appearance, newPed, weaponState);
+}
+
+void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
+                 bool& restorePending) {
+    const std::uint32_t model = appearance.model;
+    if (!STREAMING::IS_MODEL_VALID(model) || !STREAMING::IS_MODEL_IN_CDIMAGE(model)) return;
+    if (load) {
+        STREAMING::REQUEST_MODEL(model);
+        while (!STREAMING::HAS_MODEL_LOADED(model)) waitFrame();
+        PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
+        PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());
+        restorePending = static_cast<unsigned>(row) > 2u;
+        if (!applyAll && (row == 3 || row == 4)) applyHeadBlend(appearance, PLAYER::PLAYER_PED_ID());
+        waitFrame();
+    }
+    if (applyAll) {
+        const Ped ped = PLAYER::PLAYER_PED_ID();
+        applyClothing(appearance, ped);
+        applyFace(appearance, row);
+        applyTattoos(appearance, row);
+        applyWeapon(appearance, ped, weaponState);
+    }
+    waitFrame();
+    STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
+}
+
+void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel) {
+    const Player player = PLAYER::PLAYER_ID();
+    Ped ped = PLAYER::PLAYER_PED_ID();
+    if (!ENTITY::DOES_ENTITY_EXIST(ped)) return;
+    (void)ENTITY::GET_ENTITY_MODEL(ped);
+    // Both are asked every time, as the game expects of a watcher.
+    const bool dead = ENTITY::IS_ENTITY_DEAD(ped);
+    const bool arrested = PLAYER::IS_PLAYER_BEING_ARRESTED(player, true);
+    if (!dead && !arrested) return;
+
+    menuMode = MenuMode::MainBar;
+    if (!restorePending) return;
+    showNotification("Switching to player");
+
+    const std::uint32_t model = returnModel != 0 ? returnModel : GAMEPLAY::GET_HASH_KEY("player_one");
+    STREAMING::REQUEST_MODEL(model);
+    WeaponObjectList carriedA;
+    ThrownAmmoList carriedB;
+    captureLoadout(ped, carriedA, carriedB, nullptr);
+    while (!STREAMING::HAS_MODEL_LOADED(model)) waitFrame();
+    PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
+    PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());
+    STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
+    restorePending = false;
+
+    ped = PLAYER::PLAYER_PED_ID();
+    while (ENTITY::IS_ENTITY_DEAD(ped) || PLAYER::IS_PLAYER_BEING_ARRESTED(player, true)) {
+        waitFrame();
+        ped = PLAYER::PLAYER_PED_ID();
+    }
+    if (PED::IS_PED_HUMAN(ped))
+        restoreLoadout(ped, carriedA, carriedB, GAMEPLAY::GET_HASH_KEY("WEAPON_UNARMED"));
+}
+
+} // namespace vestora
