@@ -1,0 +1,262 @@
+// "Face Detail": hair style and colours, eye colour and the head overlays, one grid row per head item.
+#include "appearance/face_detail_editor.h"
+
+#include "menu/draw.h"
+
+namespace vestora {
+
+const char* const faceDetailLabels[15] = {
+    "Hair",           "Eyebrow",    "Eyecolor",   "Beard",     "Chest Hair",
+    "Mole/Freckle",   "Ageing",     "Complexion", "Blemishes", "Body Blem.",
+    "Add Body Blem.", "Sun Damage", "Makeup",     "Blush",     "Lipstick",
+};
+
+namespace {
+
+constexpr int kHairItem = -2;
+constexpr int kEyeItem = -1;
+constexpr int kHairSlot = 2; // the hair's clothing slot, kept in step with the hair fields
+constexpr std::uint32_t kEyeColours = 32;
+constexpr std::uint32_t kMaxOpacity = 20;
+constexpr int kFemaleRows = 13;
+constexpr int kMaleRows = 14;
+
+int rowCount(int modelRow) {
+    return modelRow == 4 ? kMaleRows : kFemaleRows;
+}
+
+// Overlay entries with a colour of their own: eyebrow, beard, chest hair, blush, lipstick.
+bool hasColour(int item) {
+    return item == 0 || item == 1 || item == 2 || item == 11 || item == 12;
+}
+
+std::uint32_t overlayColourCount(int item) {
+    if (item == 12) return 39;
+    if (item == 11) return 27;
+    return 28;
+}
+
+const char* itemLabel(int item) {
+    if (item == kHairItem) return faceDetailLabels[0];
+    if (item == kEyeItem) return faceDetailLabels[2];
+    if (item == 0) return faceDetailLabels[1];
+    if (item >= 1 && item <= 12) return faceDetailLabels[item + 2];
+    return " ";
+}
+
+// Wrapping steps over 0 .. count - 1. A count the game reports as zero leaves the value at 0.
+void stepWrapped(MenuAction action, std::uint32_t& value, std::uint32_t count) {
+    if (count == 0) {
+        value = 0;
+        return;
+    }
+    if (action == MenuAction::Up) {
+        ++value;
+        if (value >= count) value = 0;
+    } else {
+        if (value == 0) value = count;
+        --value;
+    }
+}
+
+// Cycles none (-1), 0 .. count - 1, none.
+void stepIndex(MenuAction action, std::int32_t& index, int count) {
+    if (action == MenuAction::Up) {
+        ++index;
+        if (index >= count) index = -1;
+    } else {
+        if (index <= -1) index = count;
+        --index;
+    }
+}
+
+void stepOpacity(MenuAction action, std::uint32_t& opacity) {
+    if (action == MenuAction::Up) {
+        ++opacity;
+        if (opacity > kMaxOpacity) opacity = 0;
+    } else {
+        if (opacity == 0)
+            opacity = kMaxOpacity;
+        else
+            --opacity;
+    }
+}
+
+int gameCount(int count) {
+    return count < 0 ? 0 : count;
+}
+
+} // namespace
+
+int faceDetailRowItem(int row, int modelRow) {
+    if (modelRow != 3 && modelRow != 4) return -1;
+    if (row < 0 || row >= rowCount(modelRow)) return -1;
+    if (row == 0) return kHairItem;
+    if (row == 1) return 0;
+    if (row == 2) return kEyeItem;
+    if (modelRow == 4) return row == 13 ? 12 : row - 2;
+    return row;
+}
+
+int faceDetailColumns(int item) {
+    if (item == kEyeItem) return 2;
+    if (item == kHairItem || hasColour(item)) return 4;
+    return 3;
+}
+
+void stepFaceDetailValue(MenuAction action, Appearance& appearance, int column, int item) {
+    if (action != MenuAction::Up && action != MenuAction::Down) return;
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    if (item == kHairItem) {
+        if (column == 1) {
+            const int d = gameCount(PED::GET_NUMBER_OF_PED_DRAWABLE_VARIATIONS(ped, kHairSlot));
+            std::int32_t& hair = appearance.hairDrawable;
+            if (d == 0) {
+                hair = 0;
+            } else if (action == MenuAction::Up) {
+                ++hair;
+                if (hair >= d) hair = 0;
+            } else {
+                if (hair <= 0) hair = d;
+                --hair;
+            }
+            appearance.drawables[kHairSlot] = hair;
+        } else if (column == 2) {
+            stepWrapped(action, appearance.hairColor,
+                        static_cast<std::uint32_t>(gameCount(PED::_GET_NUM_HAIR_COLORS())));
+            appearance.textures[kHairSlot] = static_cast<std::int32_t>(appearance.hairColor);
+        } else if (column == 3) {
+            stepWrapped(action, appearance.highlightColor,
+                        static_cast<std::uint32_t>(gameCount(PED::_GET_NUM_HAIR_COLORS())));
+        }
+    } else if (item == kEyeItem) {
+        if (column >= 1) stepWrapped(action, appearance.eyeColor, kEyeColours);
+    } else if (item >= 0 && item < kOverlays) {
+        OverlayEntry& entry = appearance.overlays[static_cast<std::size_t>(item)];
+        const int opacityColumn = hasColour(item) ? 3 : 2;
+        if (column == 1) {
+            stepIndex(action, entry.index, gameCount(PED::_GET_NUM_HEAD_OVERLAY_VALUES(overlayGameId(item))));
+        } else if (column == 2 && hasColour(item)) {
+            stepWrapped(action, entry.color, overlayColourCount(item));
+        } else if (column == opacityColumn) {
+            stepOpacity(action, entry.opacity);
+        }
+    } else {
+        return;
+    }
+    applyHeadItem(appearance, PLAYER::PLAYER_PED_ID(), item);
+}
+
+void handleFaceDetailKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, int modelRow) {
+    std::int32_t& row = cursor.yOf(MenuMode::Editor);
+    std::int32_t& column = cursor.xOf(MenuMode::Editor);
+    const int rows = rowCount(modelRow);
+    switch (action) {
+    case MenuAction::Select:
+        if (row < rows - 1) {
+            ++row;
+        } else {
+            cursor.yOf(MenuMode::Categories) += 1; // on to "Clothing"
+            row = 0;
+        }
+        column = 1;
+        break;
+    case MenuAction::Back:
+        if (column == 0) {
+            menuMode = MenuMode::Categories;
+        } else if (row > 0) {
+            --row;
+            column = 1;
+        } else {
+            cursor.yOf(MenuMode::Categories) -= 1; // back to "Face Shape", its last row
+            row = kFaceFeatures - 1;
+            column = 1;
+        }
+        break;
+    case MenuAction::Left:
+        if (column != 0)
+            --column;
+        else
+            menuMode = MenuMode::Categories;
+        break;
+    case MenuAction::Right:
+        ++column;
+        if (column >= faceDetailColumns(faceDetailRowItem(row, modelRow))) column = 0;
+        break;
+    case MenuAction::Up:
+    case MenuAction::Down:
+        if (column != 0) {
+            stepFaceDetailValue(action, appearance, column, faceDetailRowItem(row, modelRow));
+        } else if (action == MenuAction::Up) {
+            row = row <= 0 ? rows - 1 : row - 1;
+        } else {
+            row = row >= rows - 1 ? 0 : row + 1;
+        }
+        break;
+    case MenuAction::None: break;
+    }
+}
+
+void faceDetailCellName(int item, int column, char* out, int size) {
+    if (out == nullptr || size <= 0) return;
+    out[0] = '\0';
+    const char* name = " ";
+    switch (column) {
+    case 0: name = itemLabel(item); break;
+    case 1: name = item == kEyeItem ? "Color" : "Index"; break;
+    case 2: name = item == kHairItem || hasColour(item) ? "Color" : "Opacity"; break;
+    case 3: name = item == kHairItem ? "Highlights" : "Opacity"; break;
+    default: break;
+    }
+    appendText(out, size, name);
+}
+
+void faceDetailCellText(const Appearance& appearance, int item, int column, char* out, int size) {
+    if (out == nullptr || size <= 0) return;
+    out[0] = '\0';
+    if (column <= 0 || column >= faceDetailColumns(item)) return;
+    if (item == kHairItem) {
+        if (column == 1)
+            appendText(out, size, formatInt(appearance.hairDrawable).text);
+        else
+            appendText(out, size,
+                       formatUint(column == 2 ? appearance.hairColor : appearance.highlightColor).text);
+        return;
+    }
+    if (item == kEyeItem) {
+        appendText(out, size, formatUint(appearance.eyeColor).text);
+        return;
+    }
+    if (item < 0 || item >= kOverlays) return;
+    const OverlayEntry& entry = appearance.overlays[static_cast<std::size_t>(item)];
+    if (column == 1) {
+        appendText(out, size, entry.index < 0 ? " " : formatInt(entry.index).text);
+    } else if (column == 2 && hasColour(item)) {
+        appendText(out, size, formatUint(entry.color).text);
+    } else {
+        appendText(out, size, formatUint(entry.opacity * 5).text);
+        appendText(out, size, "%");
+    }
+}
+
+void drawFaceDetailScreen(MenuMode mode, int column, int row, float originX, float originY, int modelRow,
+                          const Appearance& appearance) {
+    if (modelRow != 3 && modelRow != 4) return;
+    const bool editing = mode == MenuMode::Editor;
+    const int rows = rowCount(modelRow);
+    for (int r = 0; r < rows; ++r) {
+        const int item = faceDetailRowItem(r, modelRow);
+        const int columns = faceDetailColumns(item);
+        for (int c = 0; c < columns; ++c) {
+            char cell[96];
+            char value[64];
+            faceDetailCellName(item, c, cell, sizeof cell);
+            faceDetailCellText(appearance, item, c, value, sizeof value);
+            appendText(cell, sizeof cell, " ");
+            appendText(cell, sizeof cell, value);
+            drawEditorCell(cell, r, c, originX, originY, editing && row == r && column == c);
+        }
+    }
+}
+
+} // namespace vestora

@@ -1,0 +1,215 @@
+// "Base Face" and "Face Shape": parents, mixes and the twenty face-shape features of the freemode characters.
+#include "appearance/face_editor.h"
+
+#include "menu/draw.h"
+
+namespace vestora {
+
+const char* const baseFaceLabels[4] = {"Mother", "Father", "Face M:F", "Skin M:F"};
+
+const char* const faceFeatureLabels[kFaceFeatures] = {
+    "Nose Width",  "Nose Height", "Nose Depth",  "Nose Ridge",     "Nose Tip Height",
+    "Nose Broken", "Brow Height", "Brow Depth",  "Chkbone Height", "Chkbone Out",
+    "Cheek Gaunt", "Eye size",    "Lip Size",    "Jaw Width",      "Jaw Rounded",
+    "Chin Height", "Chin Out",    "Chin Pointy", "Chin Indent",    "?",
+};
+
+namespace {
+
+constexpr int kBaseFaceRows = 4;
+constexpr int kMixMax = 16;
+constexpr int kFeatureMax = 10;
+
+// The parent lists: mothers are heads of types 1 and 3, fathers of types 0 and 2. Asked anew each time.
+int motherCount() {
+    return PED::_GET_NUM_PARENT_PEDS_OF_TYPE(1) + PED::_GET_NUM_PARENT_PEDS_OF_TYPE(3);
+}
+int fatherCount() {
+    return PED::_GET_NUM_PARENT_PEDS_OF_TYPE(0) + PED::_GET_NUM_PARENT_PEDS_OF_TYPE(2);
+}
+
+void stepParent(MenuAction action, std::int32_t& value, int count) {
+    // A game that reports no heads leaves nothing to choose: stay on the first position.
+    if (count <= 0) {
+        value = 0;
+        return;
+    }
+    if (action == MenuAction::Up) {
+        ++value;
+        if (value >= count) value = 0;
+    } else {
+        if (value <= 0) value = count;
+        --value;
+    }
+}
+
+void stepMix(MenuAction action, std::uint32_t& mix) {
+    if (action == MenuAction::Up) {
+        if (mix < kMixMax) ++mix;
+    } else if (mix != 0) {
+        --mix;
+    }
+}
+
+bool isStep(MenuAction action) {
+    return action == MenuAction::Up || action == MenuAction::Down;
+}
+
+// Left, Right and Back in the label column are the same on both screens.
+void toggleColumn(std::int32_t& column) {
+    column = column == 0 ? 1 : 0;
+}
+
+} // namespace
+
+void applyFaceMixes(const Appearance& appearance, Ped ped) {
+    PED::UPDATE_PED_HEAD_BLEND_DATA(ped, static_cast<float>(appearance.faceMix) * 0.0625f,
+                                    static_cast<float>(appearance.skinMix) * 0.0625f, 0.0f);
+}
+
+void stepBaseFaceValue(MenuAction action, Appearance& appearance, MenuCursor& cursor) {
+    if (!isStep(action)) return;
+    switch (cursor.yOf(MenuMode::Editor)) {
+    case 0: stepParent(action, appearance.mother, motherCount()); break;
+    case 1: stepParent(action, appearance.father, fatherCount()); break;
+    case 2: stepMix(action, appearance.faceMix); break;
+    case 3: stepMix(action, appearance.skinMix); break;
+    default: return;
+    }
+    // Re-applied even at a limit, so the ped always shows what the record holds.
+    if (cursor.yOf(MenuMode::Editor) <= 1)
+        applyHeadBlend(appearance, PLAYER::PLAYER_PED_ID());
+    else
+        applyFaceMixes(appearance, PLAYER::PLAYER_PED_ID());
+}
+
+void handleBaseFaceKey(MenuAction action, Appearance& appearance, MenuCursor& cursor) {
+    std::int32_t& row = cursor.yOf(MenuMode::Editor);
+    std::int32_t& column = cursor.xOf(MenuMode::Editor);
+    switch (action) {
+    case MenuAction::Select:
+        if (row < kBaseFaceRows - 1) {
+            ++row;
+        } else {
+            cursor.yOf(MenuMode::Categories) += 1; // on to "Face Shape"
+            row = 0;
+        }
+        column = 1;
+        break;
+    case MenuAction::Back:
+        if (column != 0 && row > 0)
+            --row;
+        else
+            menuMode = MenuMode::Categories;
+        break;
+    case MenuAction::Left:
+        if (column != 0)
+            column = 0;
+        else
+            menuMode = MenuMode::Categories;
+        break;
+    case MenuAction::Right: toggleColumn(column); break;
+    case MenuAction::Up:
+    case MenuAction::Down:
+        if (column != 0) {
+            stepBaseFaceValue(action, appearance, cursor);
+        } else if (action == MenuAction::Up) {
+            row = row <= 0 ? kBaseFaceRows - 1 : row - 1;
+        } else {
+            row = row >= kBaseFaceRows - 1 ? 0 : row + 1;
+        }
+        break;
+    case MenuAction::None: break;
+    }
+}
+
+void handleFaceShapeKey(MenuAction action, Appearance& appearance, MenuCursor& cursor) {
+    std::int32_t& row = cursor.yOf(MenuMode::Editor);
+    std::int32_t& column = cursor.xOf(MenuMode::Editor);
+    switch (action) {
+    case MenuAction::Select:
+        if (row < kFaceFeatures - 1) {
+            ++row;
+        } else {
+            cursor.yOf(MenuMode::Categories) += 1; // on to "Face Detail"
+            row = 0;
+        }
+        column = 1;
+        break;
+    case MenuAction::Back:
+        if (column == 0) {
+            menuMode = MenuMode::Categories;
+        } else if (row > 0) {
+            --row;
+            column = 1;
+        } else {
+            cursor.yOf(MenuMode::Categories) -= 1; // back to "Base Face", its last row
+            row = kBaseFaceRows - 1;
+            column = 1;
+        }
+        break;
+    case MenuAction::Left:
+        if (column != 0)
+            column = 0;
+        else
+            menuMode = MenuMode::Categories;
+        break;
+    case MenuAction::Right: toggleColumn(column); break;
+    case MenuAction::Up:
+    case MenuAction::Down:
+        if (column != 0) {
+            if (row < 0 || row >= kFaceFeatures) return;
+            std::int32_t& value = appearance.faceFeatures[static_cast<std::size_t>(row)];
+            if (action == MenuAction::Up) {
+                if (value < kFeatureMax) ++value;
+            } else if (value > -kFeatureMax) {
+                --value;
+            }
+            applyFaceFeature(appearance, PLAYER::PLAYER_PED_ID(), row);
+        } else if (action == MenuAction::Up) {
+            row = row <= 0 ? kFaceFeatures - 1 : row - 1;
+        } else {
+            row = row >= kFaceFeatures - 1 ? 0 : row + 1;
+        }
+        break;
+    case MenuAction::None: break;
+    }
+}
+
+void drawBaseFaceScreen(MenuMode mode, int column, int row, float originX, float originY,
+                        const Appearance& appearance) {
+    const bool editing = mode == MenuMode::Editor;
+    for (int r = 0; r < kBaseFaceRows; ++r) {
+        drawEditorCell(baseFaceLabels[r], r, 0, originX, originY, editing && row == r && column == 0);
+        LabelText value;
+        value.text[0] = '\0';
+        if (r == 0) {
+            value = counterLabel("", appearance.mother + 1, motherCount());
+        } else if (r == 1) {
+            value = counterLabel("", appearance.father + 1, fatherCount());
+        } else {
+            const std::uint32_t mix = r == 2 ? appearance.faceMix : appearance.skinMix;
+            appendText(value.text, sizeof value.text, formatUint(kMixMax - mix).text);
+            appendText(value.text, sizeof value.text, ":");
+            appendText(value.text, sizeof value.text, formatUint(mix).text);
+        }
+        drawEditorCell(value.text, r, 1, originX, originY, editing && row == r && column == 1);
+    }
+}
+
+void drawFaceShapeScreen(MenuMode mode, int column, int row, float originX, float originY,
+                         const Appearance& appearance) {
+    const bool editing = mode == MenuMode::Editor;
+    for (int r = 0; r < kFaceFeatures; ++r) {
+        drawEditorCell(faceFeatureLabels[r], r, 0, originX, originY, editing && row == r && column == 0);
+        const std::int32_t v = appearance.faceFeatures[static_cast<std::size_t>(r)];
+        LabelText value;
+        value.text[0] = '\0';
+        appendText(value.text, sizeof value.text, formatInt(kFeatureMax - v).text);
+        appendText(value.text, sizeof value.text, ":");
+        appendText(value.text, sizeof value.text, formatInt(v + kFeatureMax).text);
+        drawEditorCell(value.text, r, 1, originX, originY, editing && row == r && column == 1);
+    }
+}
+
+} // namespace vestora
