@@ -1,0 +1,35 @@
+#pragma once
+// The data file's save slots: the entry line of one Appearance, reading it back, and the slot operations.
+#include "appearance/appearance.h"
+#include "menu/menu_state.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vestora {
+
+inline constexpr const char* kDataFileName = "Vestora.ini";
+inline constexpr int kDataFileLines = 27; // header, hotkey, 25 slots
+inline constexpr int kFirstSlotLine = 2;  // 0-based line of slot 0
+inline constexpr const char* kLineBreak = "\r\n";
+
+// Base 10, optional sign, stops at the first non-digit; false for a token without a leading digit or a value
+// out of range. An unsigned minus negates modulo 2^32.
+bool readSigned(std::string_view token, std::int32_t& value);
+bool readUnsigned(std::string_view token, std::uint32_t& value);
+
+// Line index (0-based) of a file's text; lines past the end are empty; a CR before the LF is dropped.
+std::string_view lineAt(std::string_view text, int index);
+
+// The save name with the characters an entry line cannot carry (">" and control characters) dropped.
+std::string cleanSaveName(std::string_view name);
+
+std::string writeEntry(std::string_view name, const Appearance& appearance);
+// Reads the whole entry into the record, or leaves the record untouched and shows "Damaged data file.".
+bool readEntry(std::string_view line, Appearance& appearance);
+bool saveSlot(int slot, std::string_view name, const Appearance& appearance);
+bool loadSlot(int slot, Appearance& appearance);
+void readSaveNames(SaveNameList& names);
+
+} // namespace vestora

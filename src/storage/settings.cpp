@@ -1,0 +1,272 @@
+#include "storage/settings.h"
+
+#include "host/natives.h"
+#include "menu/draw.h"
+#include "peds/ped_catalog.h"
+#include "storage/entry_format.h"
+#include "storage/file_system.h"
+#include "weapons/weapon_catalog.h"
+
+namespace vestora {
+
+namespace {
+
+constexpr std::string_view kHeaderPrefix = "Vestora.ini ";
+constexpr std::string_view kVersion = "v2.1";
+constexpr std::string_view kPreviousVersion = "v2.0";
+constexpr std::string_view kHotkeyPrefix = "Hotkey: ";
+constexpr int kEntryLines = kSaveSlots;
+
+// The settings lines every writer puts first.
+std::string currentHeader() {
+    std::string text = "Vestora.ini ";
+    text += kVersion;
+    text += kLineBreak;
+    text += kHotkeyPrefix;
+    text += formatInt(kDefaultHotkey).c_str();
+    text += kLineBreak;
+    return text;
+}
+
+bool isNumber(std::string_view token) {
+    std::int32_t s = 0;
+    std::uint32_t u = 0;
+    return readSigned(token, s) || readUnsigned(token, u);
+}
+
+// What an old line left out, by current position 1..36.
+const char* defaultValue(int position) {
+    if (position == 1) return "2602752943"; // player_one
+    if (position <= 25) return "0";
+    if (position <= 33) return "-1";
+    if (position == 34) return "2725352035"; // unarmed
+    return "0";
+}
+
+// Old weapon indexes skip the weapons added since; each step applies to the previous one's result.
+std::uint32_t remappedWeapon(std::int32_t oldIndex) {
+    std::int64_t i = oldIndex;
+    if (i > 11) ++i;
+    if (i > 18) ++i;
+    if (i > 25) ++i;
+    if (i < 0 || i >= kWeaponCount) return weaponHashAt(-1);
+    return weaponHashAt(static_cast<int>(i));
+}
+
+struct OldFace {
+    std::int32_t mother = 0;
+    std::int32_t father = 0;
+    std::int32_t mix = 0;
+    std::int32_t hairDrawable = 0;
+    std::int32_t hairColor = 0;
+};
+
+int parentCount(int type) {
+    return PED::_GET_NUM_PARENT_PEDS_OF_TYPE(type);
+}
+
+// The old form held one head index over the fathers, then the mothers.
+void deriveParents(std::int32_t v, OldFace& face) {
+    std::int64_t all = parentCount(0);
+    all += parentCount(2);
+    all += parentCount(1);
+    all += parentCount(3);
+    if (v >= all) v = 0;
+    std::int64_t fathers = parentCount(0);
+    fathers += parentCount(2);
+    if (v < fathers) {
+        face.father = v;
+        face.mix = 16;
+        return;
+    }
+    const std::int64_t first = parentCount(0);
+    const std::int64_t second = parentCount(2);
+    face.mother = static_cast<std::int32_t>(v - second - first);
+}
+
+void append(std::string& out, std::string_view text) {
+    out += text;
+    out += ' ';
+}
+
+void appendInt(std::string& out, std::int32_t value) {
+    append(out, formatInt(value).c_str());
+}
+
+// Writes the whole text, reporting as the conversion does; the old file stays when it fails.
+bool writeConverted(const std::string& text) {
+    if (fs::replaceFile(kDataFileName, text)) return true;
+    showNotification("Could not write data file.");
+    return false;
+}
+
+// Keeps the file as it was before the conversion touches it. A missing file has nothing to keep.
+bool keepOriginal() {
+    std::string original;
+    switch (fs::readFile(kDataFileName, original)) {
+    case fs::ReadStatus::Missing: return true;
+    case fs::ReadStatus::Unreadable: return false;
+    case fs::ReadStatus::Ok: break;
+    }
+    return fs::replaceFile(kBackupFileName, original);
+}
+
+} // namespace
+
+int readSettings(std::int32_t& hotkey) {
+    std::string text;
+    switch (fs::readFile(kDataFileName, text)) {
+    case fs::ReadStatus::Missing: writeDefaultDataFile(); return 0;
+    case fs::ReadStatus::Unreadable: return 0; // not ours to overwrite
+    case fs::ReadStatus::Ok: break;
+    }
+    const std::string_view header = lineAt(text, 0);
+    if (header.size() < kHeaderPrefix.size()) return 2;
+    const std::string_view version = header.substr(kHeaderPrefix.size());
+    if (version == kVersion) {
+        const std::string_view line = lineAt(text, 1);
+        if (line.size() > kHotkeyPrefix.size()) {
+            std::int32_t value = 0;
+            hotkey = readSigned(line.substr(kHotkeyPrefix.size()), value) ? value : kDefaultHotkey;
+        }
+        return 0;
+    }
+    return version == kPreviousVersion ? 1 : 2;
+}
+
+void writeDefaultDataFile() {
+    std::string text = currentHeader();
+    for (int i = 0; i < kEntryLines; ++i) text += kLineBreak;
+    fs::replaceFile(kDataFileName, text);
+}
+
+void convertOldSaves(std::int32_t& settingsStatus) {
+    if (settingsStatus <= 0) return;
+    showNotification("Vestora found an old save file, converting.");
+    const bool oldForm = settingsStatus != 1;
+    settingsStatus = 0;
+    // Without a copy of the original a failed conversion could lose every save: leave the file alone.
+    if (!keepOriginal()) {
+        showNotification("Could not write data file.");
+        return;
+    }
+    const bool ok = oldForm ? convertOldEntries() : true;
+    const bool header = rewriteHeader();
+    if (!(ok && header)) writeDefaultDataFile();
+}
+
+bool rewriteHeader() {
+    std::string old;
+    if (fs::readFile(kDataFileName, old) != fs::ReadStatus::Ok) {
+        showNotification("Count not open data file.");
+        return false;
+    }
+    std::string text = currentHeader();
+    for (int i = 0; i < kEntryLines; ++i) {
+        if (i > 0) text += kLineBreak;
+        text += lineAt(old, i + kFirstSlotLine);
+    }
+    return writeConverted(text);
+}
+
+bool convertOldEntries() {
+    std::string old;
+    if (fs::readFile(kDataFileName, old) != fs::ReadStatus::Ok) {
+        showNotification("Count not open data file.");
+        return false;
+    }
+    std::string text = "Vestora.dat ";
+    text += kVersion;
+    text += kLineBreak;
+    text += "Save file for Vestora. Do not edit.";
+    text += kLineBreak;
+    for (int i = 0; i < kEntryLines; ++i) {
+        if (i > 0) text += kLineBreak;
+        text += convertOldEntry(lineAt(old, i + kFirstSlotLine));
+    }
+    return writeConverted(text);
+}
+
+std::string convertOldEntry(std::string_view line) {
+    OldFace face;
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return {};
+    std::string out = "<";
+    out += cleanSaveName(line.substr(0, blank));
+    out += '>';
+
+    int row = -1;
+    int position = 0; // current position last written
+    std::string_view rest = line.substr(blank + 1);
+    bool more = true;
+    // The old form ends with the weapon's tint and components (old position 43); anything after it would
+    // land in the tattoo block.
+    for (int k = 0; more && k <= 43; ++k) {
+        const std::size_t end = rest.find(' ');
+        const std::string_view token = rest.substr(0, end);
+        more = end != std::string_view::npos;
+        rest = more ? rest.substr(end + 1) : std::string_view{};
+
+        std::int32_t v = 0;
+        const bool needsSigned =
+            k == 1 || k == 5 || k == 6 || (k >= 25 && k <= 30) || k == 37 || k == 38 || k == 41;
+        if (needsSigned && !readSigned(token, v)) return {};
+        if (k == 0) {
+            std::uint32_t model = 0;
+            if (!readUnsigned(token, model)) return {};
+            row = catalogIndex(model);
+            if (row == -1) {
+                append(out, formatUint(GAMEPLAY::GET_HASH_KEY("player_one")).c_str());
+                row = 1;
+            } else {
+                append(out, token);
+            }
+            position = 1;
+        } else if (k == 1) {
+            if (row == 3 || row == 4) {
+                deriveParents(v, face);
+                append(out, "0");
+            } else {
+                appendInt(out, v);
+            }
+            position = 2;
+        } else if (k == 5 || k == 6) {
+            appendInt(out, v);
+            if (row == 3 || row == 4) (k == 5 ? face.hairDrawable : face.hairColor) = v;
+            position = k + 1;
+        } else if (k >= 25 && k <= 30) {
+            appendInt(out, static_cast<std::int32_t>(static_cast<std::uint32_t>(v) - 1u));
+            position = k + 1;
+        } else if (k == 37 || k == 38) {
+            appendInt(out, static_cast<std::int32_t>(static_cast<std::uint32_t>(v) - 1u));
+            position = k - 5;
+        } else if (k == 41) {
+            append(out, formatUint(remappedWeapon(v)).c_str());
+            position = 34;
+        } else if ((k >= 31 && k <= 36) || k == 39 || k == 40) {
+            // dropped
+        } else {
+            if (!isNumber(token)) return {};
+            append(out, token);
+            position = k < 25 ? k + 1 : k - 7;
+        }
+    }
+    for (int p = position + 1; p <= 36; ++p) append(out, defaultValue(p));
+    if (static_cast<unsigned>(row) <= 4) {
+        for (int i = 0; i < 32; ++i) out += "-1 ";
+    }
+    if (row == 3 || row == 4) {
+        appendInt(out, face.mother);
+        appendInt(out, face.father);
+        appendInt(out, face.mix);
+        appendInt(out, face.mix);
+        for (int i = 0; i < 21; ++i) out += "0 ";
+        appendInt(out, face.hairDrawable);
+        appendInt(out, face.hairColor);
+        appendInt(out, face.hairColor);
+        for (int i = 0; i < 13; ++i) out += "-1 0 20 ";
+    }
+    return out;
+}
+
+} // namespace vestora
