@@ -2,6 +2,7 @@
 #include "appearance/clothing_editor.h"
 
 #include "menu/draw.h"
+#include "menu/menu_controller.h"
 
 namespace vestora {
 
@@ -45,14 +46,6 @@ bool isFreemodeRow(int row) {
 }
 bool isProtagonistRow(int row) {
     return static_cast<unsigned>(row) <= 2u;
-}
-
-// Categories the controller lists for a model row (the animals have no Tattoos and no Weapon).
-int listedCategories(int row) {
-    if (isProtagonistRow(row)) return 5;
-    if (isFreemodeRow(row)) return 6;
-    if (row >= 700 && row <= 725) return 3;
-    return 4;
 }
 
 void stepValues(MenuAction action, Appearance& appearance, int slot, int column) {
@@ -192,7 +185,7 @@ void handleClothingKey(MenuAction action, Appearance& appearance, MenuCursor& cu
         } else {
             // On to the next category; where Clothing is the last one listed (animals), start over.
             ++category;
-            if (category >= listedCategories(row)) category = 0;
+            if (category >= categoryCount(row)) category = 0;
             r = 0;
         }
         c = 1;
