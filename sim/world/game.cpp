@@ -76,6 +76,10 @@ void Game::detach() {
     runner_.reset();
 }
 
+void Game::stopScript() {
+    if (runner_) runner_->stop();
+}
+
 void Game::registerScript(void*, void (*script)()) {
     if (script_ != nullptr) world.fail("a second script registered");
     script_ = script;

@@ -66,6 +66,8 @@ class Game {
     // ---- plug-in lifetime
     void attach();
     void detach();
+    // Ends the running script as a host does before it unloads a plug-in.
+    void stopScript();
     bool scriptRegistered() const { return script_ != nullptr; }
     int keyboardHandlerCount() const { return keyboardHandler_ ? 1 : 0; }
     int registrations() const { return registrations_; }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs every test: installs what is missing, builds the shipped DLL, the simulator build and the sanitizer
+# builds, runs the unit and scenario tests, the shipped Vestora.asi under wine, and the fuzzers for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+
+scripts/setup-deps.sh
+
+echo "== Windows build (Vestora.asi)"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j"$jobs"
+scripts/check-dll.sh build/windows/Vestora.asi
+
+echo "== The shipped Vestora.asi under wine"
+scripts/wine-test.sh build/windows
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --preset asan -j"$jobs" --timeout 600
+
+echo "== ThreadSanitizer: keyboard thread against script thread"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$jobs" --target test_host
+TSAN_OPTIONS=halt_on_error=1 build/tsan/test_host --gtest_filter='KeyboardTest.*:PluginTest.*'
+
+if [ -x scripts/fuzz.sh ]; then
+  echo "== Fuzzing"
+  scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+fi
+
+echo "== Simulator build"
+cmake --preset sim >/dev/null
+cmake --build --preset sim -j"$jobs"
+ctest --preset sim -j"$jobs" --timeout 600
