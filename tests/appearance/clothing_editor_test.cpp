@@ -1,0 +1,236 @@
+#include "appearance/clothing_editor.h"
+
+#include "world/game.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace vestora {
+namespace {
+
+class ClothingEditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sim::GameOptions options;
+        options.playerModel = "mp_f_freemode_01";
+        game = std::make_unique<sim::Game>(options);
+        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        menuMode = MenuMode::Editor;
+    }
+    void at(int category, int row, int column) {
+        cursor = MenuCursor{};
+        cursor.yOf(MenuMode::Categories) = category;
+        cursor.yOf(MenuMode::Editor) = row;
+        cursor.xOf(MenuMode::Editor) = column;
+    }
+    void become(const char* model) { game->world.spawnPlayer(game->world.modelHash(model)); }
+    sim::Ped& ped() { return game->world.player(); }
+    int textures(int component, int drawable) {
+        return game->world.textureCount(ped().model, component, drawable);
+    }
+
+    std::unique_ptr<sim::Game> game;
+    Appearance appearance;
+    MenuCursor cursor;
+};
+
+TEST_F(ClothingEditorTest, PositionsMapToSlotsPerModelGroup) {
+    struct Case {
+        int position;
+        bool freemode, protagonist;
+        int slot;
+        const char* label;
+    } const cases[] = {
+        {2, false, false, 12, "Mask/Hats"},   {3, false, false, 13, "Face/Glasses"},
+        {12, false, false, 8, "Accessories"}, {14, false, false, 6, "Other"},
+        {15, false, false, 7, "Other"},       {12, false, true, 6, "Shoes"},
+        {13, false, true, 8, "Accessories"},  {3, false, true, 13, "Glasses"},
+        {3, true, false, 1, "Mask"},          {6, true, false, 11, "Top"},
+        {15, true, true, 5, "Parachute"},     {0, false, true, 0, "Face & Skin"},
+        {16, false, false, -1, nullptr},      {-1, true, false, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(clothingRowSlot(c.position, c.freemode, c.protagonist), c.slot);
+        if (c.label == nullptr) continue;
+        const char* const* labels = c.freemode      ? slotLabelsFreemode
+                                    : c.protagonist ? slotLabelsProtagonist
+                                                    : slotLabelsOther;
+        EXPECT_STREQ(labels[c.position], c.label);
+    }
+}
+
+TEST_F(ClothingEditorTest, KeysMoveTheCursorAndChainTheCategories) {
+    enum Screen { Face, Hair, List };
+    struct Case {
+        const char* name;
+        Screen screen;
+        int modelRow, category, row, column;
+        MenuAction action;
+        int wantCategory, wantRow, wantColumn;
+        MenuMode wantMode;
+    } const cases[] = {
+        {"Face: select opens Hair", Face, 0, 0, 0, 0, MenuAction::Select, 1, 0, 1, MenuMode::Editor},
+        {"Face: back leaves", Face, 0, 0, 0, 1, MenuAction::Back, 0, 0, 1, MenuMode::Categories},
+        {"Face: right wraps", Face, 0, 0, 0, 2, MenuAction::Right, 0, 0, 0, MenuMode::Editor},
+        {"Face: left steps", Face, 0, 0, 0, 2, MenuAction::Left, 0, 0, 1, MenuMode::Editor},
+        {"Face: left from the label leaves", Face, 0, 0, 0, 0, MenuAction::Left, 0, 0, 0,
+         MenuMode::Categories},
+        {"Hair: select opens Clothing", Hair, 0, 1, 0, 2, MenuAction::Select, 2, 0, 1, MenuMode::Editor},
+        {"Hair: back returns to Face", Hair, 0, 1, 0, 2, MenuAction::Back, 0, 0, 1, MenuMode::Editor},
+        {"Hair: back from the label leaves", Hair, 0, 1, 0, 0, MenuAction::Back, 1, 0, 0,
+         MenuMode::Categories},
+        {"List: select walks the rows", List, 0, 2, 12, 0, MenuAction::Select, 2, 13, 1, MenuMode::Editor},
+        {"List: select on the last row opens Tattoos", List, 0, 2, 13, 2, MenuAction::Select, 3, 0, 1,
+         MenuMode::Editor},
+        {"List: other humans go on to Weapon", List, 20, 2, 13, 1, MenuAction::Select, 3, 0, 1,
+         MenuMode::Editor},
+        {"List: an animal starts over at Face", List, 700, 2, 13, 1, MenuAction::Select, 0, 0, 1,
+         MenuMode::Editor},
+        {"List: back moves up", List, 0, 2, 5, 2, MenuAction::Back, 2, 4, 1, MenuMode::Editor},
+        {"List: back from the label leaves", List, 0, 2, 5, 0, MenuAction::Back, 2, 5, 0,
+         MenuMode::Categories},
+        {"List: back on row 0 opens Hair", List, 0, 2, 0, 1, MenuAction::Back, 1, 0, 1, MenuMode::Editor},
+        {"List: female back lands on Lipstick", List, 3, 3, 0, 1, MenuAction::Back, 2, 12, 1,
+         MenuMode::Editor},
+        {"List: male back lands on Lipstick", List, 4, 3, 0, 2, MenuAction::Back, 2, 13, 1, MenuMode::Editor},
+        {"List: up wraps", List, 0, 2, 0, 0, MenuAction::Up, 2, 13, 0, MenuMode::Editor},
+        {"List: down wraps", List, 0, 2, 13, 0, MenuAction::Down, 2, 0, 0, MenuMode::Editor},
+        {"List: right wraps", List, 0, 2, 3, 2, MenuAction::Right, 2, 3, 0, MenuMode::Editor},
+        {"List: left from the label leaves", List, 0, 2, 3, 0, MenuAction::Left, 2, 3, 0,
+         MenuMode::Categories},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menuMode = MenuMode::Editor;
+        at(c.category, c.row, c.column);
+        const Appearance before = appearance;
+        if (c.screen == List)
+            handleClothingKey(c.action, appearance, cursor, c.modelRow);
+        else
+            handleSlotPanelKey(c.action, appearance, c.screen == Hair ? 1 : 0, cursor);
+        EXPECT_EQ(cursor.yOf(MenuMode::Categories), c.wantCategory);
+        EXPECT_EQ(cursor.yOf(MenuMode::Editor), c.wantRow);
+        EXPECT_EQ(cursor.xOf(MenuMode::Editor), c.wantColumn);
+        EXPECT_EQ(menuMode, c.wantMode);
+        EXPECT_EQ(appearance.drawables, before.drawables);
+    }
+}
+
+TEST_F(ClothingEditorTest, PropsStepOffToNoneAndBackOn) {
+    // Slot 12 is prop 0, of which the freemode model has 150.
+    appearance.drawables[12] = 0;
+    appearance.textures[12] = 0;
+    stepDrawable(MenuAction::Down, appearance, 12);
+    EXPECT_EQ(appearance.drawables[12], -1);
+    EXPECT_EQ(appearance.textures[12], -1);
+    EXPECT_EQ(ped().propDrawable[0], -1);
+
+    stepDrawable(MenuAction::Up, appearance, 12);
+    EXPECT_EQ(appearance.drawables[12], 0);
+    EXPECT_EQ(appearance.textures[12], 0);
+    EXPECT_EQ(ped().propDrawable[0], 0);
+
+    stepDrawable(MenuAction::Down, appearance, 12); // off again
+    stepDrawable(MenuAction::Down, appearance, 12); // from none to the last
+    EXPECT_EQ(appearance.drawables[12], 149);
+    EXPECT_EQ(ped().propDrawable[0], 149);
+    stepDrawable(MenuAction::Up, appearance, 12);
+    EXPECT_EQ(appearance.drawables[12], -1);
+    EXPECT_EQ(ped().propDrawable[0], -1);
+
+    // Slot 15 is prop 6.
+    appearance.drawables[15] = -1;
+    appearance.textures[15] = -1;
+    stepDrawable(MenuAction::Up, appearance, 15);
+    EXPECT_EQ(ped().propDrawable[6], 0);
+}
+
+TEST_F(ClothingEditorTest, DrawableChangesKeepOrClampTheTexture) {
+    // Find neighbouring tops (component 11) where the next one has fewer textures, and one where it has as
+    // many.
+    int fewer = -1;
+    int same = -1;
+    for (int d = 0; d + 1 < 400 && (fewer < 0 || same < 0); ++d) {
+        if (fewer < 0 && textures(11, d + 1) < textures(11, d)) fewer = d;
+        if (same < 0 && textures(11, d + 1) >= textures(11, d) && textures(11, d) > 1) same = d;
+    }
+    ASSERT_GE(fewer, 0);
+    ASSERT_GE(same, 0);
+
+    appearance.drawables[11] = fewer;
+    appearance.textures[11] = textures(11, fewer) - 1;
+    stepDrawable(MenuAction::Up, appearance, 11);
+    EXPECT_EQ(appearance.drawables[11], fewer + 1);
+    EXPECT_EQ(appearance.textures[11], textures(11, fewer + 1) - 1);
+    EXPECT_EQ(ped().drawable[11], fewer + 1);
+    EXPECT_EQ(ped().texture[11], appearance.textures[11]);
+
+    appearance.drawables[11] = same;
+    appearance.textures[11] = textures(11, same) - 1;
+    stepDrawable(MenuAction::Up, appearance, 11);
+    EXPECT_EQ(appearance.textures[11], textures(11, same) - 1);
+
+    appearance.drawables[11] = 399;
+    stepDrawable(MenuAction::Up, appearance, 11);
+    EXPECT_EQ(appearance.drawables[11], 0);
+    stepDrawable(MenuAction::Down, appearance, 11);
+    EXPECT_EQ(appearance.drawables[11], 399);
+}
+
+TEST_F(ClothingEditorTest, TexturesWrapBothWays) {
+    int drawable = 0;
+    while (textures(11, drawable) < 2) ++drawable;
+    const int last = textures(11, drawable) - 1;
+    appearance.drawables[11] = drawable;
+    appearance.textures[11] = 0;
+    stepTexture(MenuAction::Down, appearance, 11);
+    EXPECT_EQ(appearance.textures[11], last);
+    EXPECT_EQ(ped().texture[11], last);
+    stepTexture(MenuAction::Up, appearance, 11);
+    EXPECT_EQ(appearance.textures[11], 0);
+    EXPECT_EQ(ped().texture[11], 0);
+}
+
+TEST_F(ClothingEditorTest, ASlotWithoutDrawablesStepsBetweenMinusOneAndZero) {
+    become("a_c_boar"); // an animal offers nothing in component 1
+    ASSERT_EQ(drawableCount(1), 0);
+    stepDrawable(MenuAction::Down, appearance, 1);
+    EXPECT_EQ(appearance.drawables[1], -1);
+    stepDrawable(MenuAction::Up, appearance, 1);
+    EXPECT_EQ(appearance.drawables[1], 0);
+
+    drawClothingList(MenuMode::Editor, cursor, 100, 100, false, false, appearance);
+    // Slot 1 ("Facial Hair", list row 3) has no drawables: both value cells are blank.
+    int blanks = 0;
+    for (const sim::TextDraw& text : game->world.frame.texts) blanks += text.text == " " ? 1 : 0;
+    EXPECT_GE(blanks, 2);
+    EXPECT_TRUE(game->world.frame.hasText("Facial Hair"));
+}
+
+TEST_F(ClothingEditorTest, ScreensShowLabelsModelAndTexture) {
+    appearance.drawables[11] = 2;
+    appearance.textures[11] = 0;
+    appearance.drawables[12] = -1;
+    appearance.textures[12] = -1;
+    at(3, 0, 1);
+    drawClothingList(MenuMode::Editor, cursor, 100, 100, true, false, appearance);
+    const sim::Frame& frame = game->world.frame;
+    EXPECT_TRUE(frame.hasText("Hats"));
+    EXPECT_TRUE(frame.hasText("Parachute"));
+    EXPECT_TRUE(frame.hasText("Model 3 of 400"));
+    EXPECT_TRUE(frame.hasText("Texture 1 of " + std::to_string(textures(11, 2))));
+    EXPECT_EQ(frame.findText("Model 0 of 150")->colour, 0x000000FFu) << "the hat row is under the cursor";
+    EXPECT_EQ(frame.texts.size(), 14u * 3u);
+
+    become("player_zero");
+    drawSlotPanel(MenuMode::Categories, cursor, 100, 100, 1, true, appearance);
+    EXPECT_TRUE(game->world.frame.hasText("Hair"));
+    drawClothingList(MenuMode::Categories, cursor, 100, 100, false, true, appearance);
+    EXPECT_TRUE(game->world.frame.hasText("Shoes"));
+}
+
+} // namespace
+} // namespace vestora
