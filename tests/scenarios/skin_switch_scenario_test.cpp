@@ -1,0 +1,240 @@
+// Becoming another model and being switched back after death or arrest, played through the simulated game:
+// through the menu as a player does, and through the switching operations the menu and script loop call.
+#include "menu/draw.h"
+#include "peds/ped_catalog.h"
+#include "peds/skin_switch.h"
+#include "sim_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace vestora {
+namespace {
+
+using test::Key;
+
+constexpr std::uint64_t kRequestModel = 0x963D27A58DF860AC;
+constexpr std::uint64_t kGetWeaponObject = 0xCAE1DC9A0E22A16D;
+
+int countOf(const std::vector<std::string>& texts, const std::string& text) {
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+class SkinSwitchScenario : public test::GameTest {
+  protected:
+    std::uint32_t hash(const char* name) const { return game->world.modelHash(name); }
+    void armPlayer() {
+        sim::Ped& ped = game->world.player();
+        game->world.giveWeapon(ped, hash("WEAPON_PISTOL"), 40);
+        game->world.giveWeapon(ped, hash("WEAPON_CARBINERIFLE"), 150);
+        game->world.giveWeapon(ped, hash("WEAPON_GRENADE"), 6);
+        ped.currentWeapon = hash("WEAPON_CARBINERIFLE");
+    }
+    void expectArmed(std::uint32_t held) {
+        const sim::Ped& ped = game->world.player();
+        ASSERT_EQ(ped.weapons.size(), 3u);
+        EXPECT_EQ(ped.weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
+        EXPECT_EQ(ped.weapons.at(hash("WEAPON_CARBINERIFLE")).ammo, 150);
+        EXPECT_EQ(ped.weapons.at(hash("WEAPON_GRENADE")).ammo, 6);
+        EXPECT_EQ(ped.currentWeapon, held);
+    }
+    void pick(std::initializer_list<Key> moves) {
+        for (Key key : moves) press(key);
+        press(Key::Select, 15); // streaming the model takes a few frames
+    }
+};
+
+TEST_F(SkinSwitchScenario, FreemodeFemaleThenDeathSwitchesBackToTheStartingProtagonist) {
+    start(test::pluginOptions("player_two"));
+    armPlayer();
+    openMenu();
+    test::pressKeys(*game, {Key::Right, Key::Select});
+    EXPECT_TRUE(drawn("< Michael >"));
+    pick({Key::Down, Key::Down, Key::Down});
+
+    const sim::Ped& female = game->world.player();
+    EXPECT_EQ(female.model, hash("mp_f_freemode_01"));
+    EXPECT_FLOAT_EQ(female.headBlend.shapeMix, 0.0f);
+    EXPECT_FLOAT_EQ(female.headBlend.skinMix, 0.0f);
+    expectArmed(hash("WEAPON_CARBINERIFLE"));
+    for (const char* label :
+         {"Freemode Female", "Base Face", "Face Shape", "Face Detail", "Clothing", "Tattoos", "Weapon"})
+        EXPECT_TRUE(drawn(label)) << label;
+    EXPECT_FALSE(drawn("Hair"));
+    EXPECT_EQ(frame().findText("Base Face")->colour, kHighlightColours.text);
+
+    test::pressKeys(*game, {Key::Back, Key::Back, Key::Back});
+    EXPECT_FALSE(drawn("Vestora v2.1"));
+    EXPECT_TRUE(game->world.playerControl);
+
+    game->world.killPlayer();
+    game->step(game->world.respawnFrames + 20);
+    EXPECT_EQ(game->world.player().model, hash("player_two"));
+    expectArmed(kUnarmedHash);
+    EXPECT_EQ(countOf(game->world.notifications, "Switching to player"), 1);
+    EXPECT_TRUE(game->world.objects.empty());
+
+    // Back as a protagonist, a second death switches nothing.
+    const int changes = game->world.modelChanges;
+    game->world.killPlayer();
+    game->step(game->world.respawnFrames + 20);
+    EXPECT_EQ(game->world.modelChanges, changes);
+    EXPECT_EQ(countOf(game->world.notifications, "Switching to player"), 1);
+}
+
+TEST_F(SkinSwitchScenario, AnimalKeepsTheWeaponsWaitingUntilTheNextHumanModel) {
+    start(test::pluginOptions("player_two"));
+    armPlayer();
+    openMenu();
+    test::pressKeys(*game, {Key::Right, Key::Select});
+    pick({Key::Left}); // page 37, line 0: the first animal
+    EXPECT_EQ(game->world.player().model, hash("a_c_chop"));
+    EXPECT_TRUE(game->world.player().weapons.empty());
+    EXPECT_EQ(game->world.objects.size(), 2u);
+    for (const auto& [handle, object] : game->world.objects) EXPECT_FALSE(object.visible);
+    for (const char* label : {"Chop", "Face", "Hair", "Clothing"}) EXPECT_TRUE(drawn(label)) << label;
+    EXPECT_FALSE(drawn("Weapon"));
+    EXPECT_FALSE(drawn("Tattoos"));
+
+    press(Key::Back);
+    pick({Key::Right}); // page 1, line 0: Michael
+    EXPECT_EQ(game->world.player().model, hash("player_zero"));
+    expectArmed(kUnarmedHash); // an animal held nothing to hold again
+    EXPECT_TRUE(game->world.objects.empty());
+    EXPECT_TRUE(drawn("Michael"));
+    EXPECT_TRUE(drawn("Tattoos"));
+}
+
+TEST_F(SkinSwitchScenario, ModelOutsideTheCatalogueHasAnEmptySkinLabel) {
+    start(test::pluginOptions("a_c_chimp_02"));
+    openMenu();
+    // Item 0 is an empty box; "Pick Skin" sits beside it.
+    ASSERT_NE(frame().findText(""), nullptr);
+    EXPECT_EQ(frame().findText("")->colour, kHighlightColours.text);
+}
+
+// The switching operations called directly, with the values the script function keeps.
+class SkinSwitchTest : public ::testing::Test {
+  protected:
+    void SetUp() override { start("player_zero"); }
+    void start(const std::string& model) {
+        game.reset();
+        sim::GameOptions options;
+        options.playerModel = model;
+        game = std::make_unique<sim::Game>(options);
+        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+    }
+    std::uint32_t hash(const char* name) const { return game->world.modelHash(name); }
+    sim::Ped& player() { return game->world.player(); }
+    void pickRow(int row) {
+        pickSkin(record, row, weaponState, returnModel, restorePending, snapshotA, snapshotB);
+    }
+
+    std::unique_ptr<sim::Game> game;
+    Appearance record;
+    WeaponEntry weaponState;
+    std::uint32_t returnModel = 0;
+    bool restorePending = false;
+    WeaponObjectList snapshotA;
+    ThrownAmmoList snapshotB;
+};
+
+TEST_F(SkinSwitchTest, FreemodePickFromAProtagonist) {
+    struct Case {
+        int row;
+        float mix;
+        std::uint32_t storedMix;
+    };
+    for (const Case c : {Case{3, 0.0f, 0}, Case{4, 1.0f, 16}}) {
+        start("player_one");
+        game->world.giveWeapon(player(), hash("WEAPON_PISTOL"), 30);
+        game->world.giveWeapon(player(), hash("WEAPON_MOLOTOV"), 4);
+        player().currentWeapon = hash("WEAPON_PISTOL");
+        record = Appearance{};
+        record.tattoos.fill({3, 2});
+        record.mother = 9;
+        returnModel = 0;
+        restorePending = false;
+        pickRow(c.row);
+
+        EXPECT_EQ(returnModel, hash("player_one"));
+        EXPECT_TRUE(restorePending);
+        EXPECT_FALSE(record.tattoosKept);
+        EXPECT_FALSE(record.faceKept);
+        for (const TattooSlot& slot : record.tattoos) EXPECT_EQ(slot.overlay, -1);
+        EXPECT_EQ(record.mother, 0);
+        EXPECT_EQ(record.faceMix, c.storedMix);
+        EXPECT_EQ(record.skinMix, c.storedMix);
+        EXPECT_EQ(player().model, record.model);
+        EXPECT_FLOAT_EQ(player().headBlend.shapeMix, c.mix);
+        EXPECT_FLOAT_EQ(player().headBlend.skinMix, c.mix);
+        EXPECT_EQ(player().headBlend.shape[0], 21); // the first mother head
+        EXPECT_EQ(player().currentWeapon, hash("WEAPON_PISTOL"));
+        EXPECT_EQ(player().weapons.at(hash("WEAPON_MOLOTOV")).ammo, 4);
+        EXPECT_EQ(record.weapon, hash("WEAPON_PISTOL"));
+    }
+}
+
+TEST_F(SkinSwitchTest, RepickingTheSameModelMovesNothing) {
+    start("mp_m_freemode_01");
+    game->world.giveWeapon(player(), hash("WEAPON_PISTOL"), 30);
+    player().currentWeapon = hash("WEAPON_PISTOL");
+    record.model = hash("mp_m_freemode_01");
+    record.mother = 6;
+    record.tattoos.fill({1, 0});
+    restorePending = true;
+    player().drawable[4] = 2;
+    pickRow(4);
+    EXPECT_EQ(game->world.callCounts[kRequestModel], 0u);
+    EXPECT_EQ(game->world.callCounts[kGetWeaponObject], 0u);
+    EXPECT_EQ(game->world.modelChanges, 0);
+    EXPECT_TRUE(restorePending);
+    EXPECT_TRUE(record.faceKept);
+    EXPECT_TRUE(record.tattoosKept);
+    EXPECT_EQ(record.mother, 6);
+    EXPECT_EQ(record.tattoos[0].overlay, 1);
+    EXPECT_EQ(record.drawables[4], 2); // clothing is read back
+    EXPECT_EQ(record.weapon, hash("WEAPON_PISTOL"));
+    EXPECT_EQ(returnModel, 0u);
+}
+
+TEST_F(SkinSwitchTest, DeathOrArrestWithNoProtagonistLeftBecomesPlayerOne) {
+    for (const bool arrest : {false, true}) {
+        start("mp_f_freemode_01");
+        game->world.giveWeapon(player(), hash("WEAPON_KNIFE"), 1);
+        restorePending = true;
+        menuMode = MenuMode::Categories;
+
+        restoreAfterDeathOrArrest(restorePending, 0); // alive and free: nothing
+        EXPECT_TRUE(restorePending);
+        EXPECT_EQ(menuMode, MenuMode::Categories);
+
+        if (arrest)
+            game->world.arrestPlayer();
+        else
+            game->world.killPlayer();
+        restoreAfterDeathOrArrest(restorePending, 0);
+        EXPECT_FALSE(restorePending);
+        EXPECT_EQ(menuMode, MenuMode::MainBar);
+        EXPECT_EQ(player().model, hash("player_one"));
+        EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 1u);
+        EXPECT_EQ(player().currentWeapon, kUnarmedHash);
+        restoreAfterDeathOrArrest(restorePending, 0);
+        EXPECT_EQ(countOf(game->world.notifications, "Switching to player"), 1);
+    }
+}
+
+TEST_F(SkinSwitchTest, DyingAsAProtagonistWithNothingPendingSwitchesNothing) {
+    menuMode = MenuMode::SkinList;
+    game->world.killPlayer();
+    restoreAfterDeathOrArrest(restorePending, hash("player_two"));
+    EXPECT_EQ(menuMode, MenuMode::MainBar);
+    EXPECT_EQ(game->world.modelChanges, 0);
+    EXPECT_TRUE(game->world.notifications.empty());
+}
+
+} // namespace
+} // namespace vestora
