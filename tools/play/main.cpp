@@ -1,0 +1,105 @@
+// vestora-play: runs the plug-in in the simulator, at a terminal or from a key script.
+#include "play.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage =
+    R"(usage: vestora-play [--keys SCRIPT] [--screenshot FILE.png] [--state] [--dir DIR]
+
+Runs the Vestora plug-in in the game simulator.
+
+At a terminal (no --keys): use the menu as a player would.
+  F8 (F1-F12)        hotkey          arrows      Left/Right/Up/Down
+  Enter              Select          Backspace, Esc  Back
+  k                  kill the player a           have the player arrested
+  q, Ctrl-C          quit
+  When the game's on-screen keyboard opens, type a line: Enter confirms, Esc cancels.
+
+Options:
+  --keys SCRIPT        run the script without a terminal, as fast as possible. Tokens, blank-separated:
+                       F1..F12  Up Down Left Right  Enter  Back  Esc  Name*N (N times)
+                       wait:MS  type:TEXT (next on-screen keyboard confirms TEXT; type:'a b' for blanks;
+                       type: alone cancels it)  kill  arrest
+  --screenshot FILE    write the last frame as a 1280x720 PNG
+  --state              print the player ped's final state as JSON
+  --dir DIR            folder of Vestora.ini (default $XDG_DATA_HOME/vestora-play or
+                       ~/.local/share/vestora-play)
+  -h, --help           this text
+
+Without a terminal and without --keys, a short demo runs and says what it did.
+)";
+
+// The demo: open the menu, pick Freemode Female, step the mother of the base face, save in slot 1.
+constexpr const char* kDemoKeys = "F8 Right Enter Down*3 Enter Enter Right Up Back Back Back Right Enter "
+                                  "type:Demo Enter wait:200";
+
+int usage(const std::string& problem) {
+    if (!problem.empty()) std::cerr << "vestora-play: " << problem << "\n";
+    std::cerr << kUsage;
+    return play::kExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    play::Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* name, std::string& out) {
+            const std::string prefix = std::string(name) + "=";
+            if (arg == name) {
+                if (i + 1 >= argc) return false;
+                out = argv[++i];
+                return true;
+            }
+            if (arg.rfind(prefix, 0) == 0) {
+                out = arg.substr(prefix.size());
+                return true;
+            }
+            return false;
+        };
+        std::string text;
+        if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--state") {
+            options.printState = true;
+        } else if (arg.rfind("--keys", 0) == 0 && value("--keys", text)) {
+            options.scripted = true;
+            options.keys = text;
+        } else if (arg.rfind("--screenshot", 0) == 0 && value("--screenshot", text) && !text.empty()) {
+            options.screenshot = text;
+        } else if (arg.rfind("--dir", 0) == 0 && value("--dir", text) && !text.empty()) {
+            options.dataDirectory = text;
+        } else {
+            return usage("unknown or incomplete option '" + arg + "'");
+        }
+    }
+    try {
+        if (options.scripted) {
+            const play::KeyScript script = play::parseKeyScript(options.keys);
+            if (!script.ok()) return usage("bad key script: " + script.error);
+            return play::runScript(script, options, false, std::cout, std::cerr);
+        }
+        if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) return play::runInteractive(options);
+
+        // No terminal and nothing to do: show what the tool does instead of waiting for keys.
+        if (options.screenshot.empty())
+            options.screenshot =
+                (options.dataDirectory.empty() ? play::defaultDataDirectory() : options.dataDirectory) /
+                "demo.png";
+        std::cout << "vestora-play: no terminal, running the demo: " << kDemoKeys << "\n";
+        const int status =
+            play::runScript(play::parseKeyScript(kDemoKeys), options, true, std::cout, std::cerr);
+        std::cout << "At a terminal, run vestora-play to use the menu yourself; --help for the options.\n";
+        return status;
+    } catch (const std::exception& e) {
+        std::cerr << "vestora-play: " << e.what() << "\n";
+        return play::kExitFailed;
+    }
+}

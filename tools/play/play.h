@@ -1,0 +1,65 @@
+#pragma once
+// vestora-play: the plug-in in the simulator, driven by a person at a terminal or by a key script.
+#include "key_script.h"
+#include "world/game.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace play {
+
+struct Options {
+    bool scripted = false; // --keys given
+    std::string keys;
+    std::filesystem::path screenshot; // empty: none
+    bool printState = false;
+    std::filesystem::path dataDirectory; // empty: defaultDataDirectory()
+};
+
+// Exit codes: 0 done, 1 failed (simulator fault, file not written), 2 bad command line.
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// $XDG_DATA_HOME/vestora-play, else ~/.local/share/vestora-play, else ./vestora-play.
+std::filesystem::path defaultDataDirectory();
+
+// A game with the plug-in attached, its data file in dir, simulator faults collected instead of thrown.
+std::unique_ptr<sim::Game> startGame(const std::filesystem::path& dir);
+
+// Performs one scripted step the way a player's hand would, leaving the 200 ms the menu needs between
+// actions, without real-time sleeping.
+void performStep(sim::Game& game, const Step& step);
+std::string describeStep(const Step& step);
+
+// The text the player sees highlighted (the line under the cursor), or empty.
+std::string highlightedText(const sim::Frame& frame);
+
+// Runs a parsed script (the scripted mode and the demo). Writes the screenshot and the state as asked.
+int runScript(const KeyScript& script, const Options& options, bool narrate, std::ostream& out,
+              std::ostream& err);
+
+// The interactive terminal mode; stdin and stdout must be a terminal.
+int runInteractive(const Options& options);
+
+// ---- pictures and state
+inline constexpr double kFontScaleToPx = 32.0; // text scale 1.0 is about 40 px of line height at 720 rows
+
+// The frame as the player sees it at width x height, as a PNG. False when the file cannot be written.
+bool writeFramePng(const sim::Frame& frame, int width, int height, const std::filesystem::path& path);
+
+std::string stateJson(const sim::World& world);
+// Short lines describing the player ped, for the terminal panel.
+std::vector<std::string> statePanelLines(const sim::World& world, std::size_t width);
+
+struct TermPicture {
+    int cols = 80, rows = 24;
+    std::string prompt; // shown on the last line when not empty (the on-screen keyboard)
+    std::string help;
+};
+// A whole screen for the terminal: cursor home, every row with its colours. Only ASCII and SGR codes.
+std::string renderTerminal(const sim::World& world, const TermPicture& picture);
+
+} // namespace play

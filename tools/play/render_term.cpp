@@ -1,0 +1,183 @@
+// The frame as a text picture: the plug-in's boxes and texts laid out on the terminal grid, the player's
+// state beside or below them, the latest notifications, and a help or prompt line at the bottom.
+#include "play.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace play {
+
+namespace {
+
+constexpr double kRowPx = 22;         // menu rows are 22 game pixels apart
+constexpr double kMenuWidthPx = 1120; // the menu's widest screens end near here
+constexpr double kMinColPx = 7;       // about the width of a menu character at scale 0.35
+constexpr int kSidePanelMinCols = 150;
+constexpr int kSidePanelCols = 46;
+
+struct Cell {
+    char ch = ' ';
+    int fg = -1, bg = -1; // 256-colour index, -1 the terminal's default
+    bool reverse = false;
+    bool bold = false;
+    bool operator==(const Cell&) const = default;
+};
+
+int colour256(std::uint32_t rgba) {
+    auto level = [](std::uint32_t c) { return static_cast<int>(std::lround((c & 0xFF) / 255.0 * 5)); };
+    return 16 + 36 * level(rgba >> 24) + 6 * level(rgba >> 16) + level(rgba >> 8);
+}
+
+bool isLight(std::uint32_t rgba) {
+    const double luma =
+        0.299 * ((rgba >> 24) & 0xFF) + 0.587 * ((rgba >> 16) & 0xFF) + 0.114 * ((rgba >> 8) & 0xFF);
+    return luma > 160;
+}
+
+class Grid {
+  public:
+    Grid(int cols, int rows) : cols_(cols), rows_(rows), cells_(static_cast<std::size_t>(cols * rows)) {}
+    Cell* at(int x, int y) {
+        if (x < 0 || y < 0 || x >= cols_ || y >= rows_) return nullptr;
+        return &cells_[static_cast<std::size_t>(y * cols_ + x)];
+    }
+    void text(int x, int y, std::string_view s, int maxX, bool bold = false, bool reverse = false) {
+        for (std::size_t i = 0; i < s.size() && x + static_cast<int>(i) < maxX; ++i) {
+            if (Cell* c = at(x + static_cast<int>(i), y)) {
+                const unsigned char ch = static_cast<unsigned char>(s[i]);
+                c->ch = ch >= 0x20 && ch < 0x7F ? static_cast<char>(ch) : '?';
+                c->bold = bold;
+                if (reverse) c->reverse = true;
+            }
+        }
+    }
+    std::string ansi() const {
+        std::string out;
+        out.reserve(cells_.size() * 2);
+        for (int y = 0; y < rows_; ++y) {
+            out += "\x1b[" + std::to_string(y + 1) + ";1H\x1b[0m";
+            Cell current;
+            for (int x = 0; x < cols_; ++x) {
+                const Cell& c = cells_[static_cast<std::size_t>(y * cols_ + x)];
+                if (c.fg != current.fg || c.bg != current.bg || c.reverse != current.reverse ||
+                    c.bold != current.bold) {
+                    out += "\x1b[0";
+                    if (c.bold) out += ";1";
+                    if (c.reverse) out += ";7";
+                    if (c.fg >= 0) out += ";38;5;" + std::to_string(c.fg);
+                    if (c.bg >= 0) out += ";48;5;" + std::to_string(c.bg);
+                    out += "m";
+                    current = c;
+                }
+                out += c.ch;
+            }
+        }
+        out += "\x1b[0m";
+        return out;
+    }
+
+  private:
+    int cols_, rows_;
+    std::vector<Cell> cells_;
+};
+
+struct Box {
+    int x0, x1, y0, y1; // cells, end exclusive
+    std::uint32_t colour;
+};
+
+} // namespace
+
+std::string renderTerminal(const sim::World& world, const TermPicture& picture) {
+    const int cols = std::max(20, picture.cols), rows = std::max(8, picture.rows);
+    Grid grid(cols, rows);
+    const sim::Frame& frame = world.lastFrame;
+    const bool sidePanel = cols >= kSidePanelMinCols;
+    const int menuCols = sidePanel ? cols - kSidePanelCols - 1 : cols;
+    const double colPx = std::max(kMinColPx, kMenuWidthPx / menuCols);
+    const double w = world.screenWidth, h = world.screenHeight;
+    auto col = [&](double fraction) { return static_cast<int>(std::floor(fraction * w / colPx + 0.5)); };
+    auto row = [&](double fraction) { return static_cast<int>(std::floor(fraction * h / kRowPx + 0.5)); };
+
+    // Rows for the menu: all of it beside a side panel, else down to the lowest box (at least the title).
+    int contentRows = 1;
+    std::vector<Box> boxes;
+    for (const sim::RectDraw& r : frame.rects) {
+        Box b{col(r.x - r.width / 2), col(r.x + r.width / 2), row(r.y - r.height / 2),
+              row(r.y + r.height / 2), r.colour};
+        b.y1 = std::max(b.y1, b.y0 + 1);
+        b.x1 = std::max(b.x1, b.x0 + 1);
+        contentRows = std::max(contentRows, b.y1);
+        boxes.push_back(b);
+    }
+    for (const sim::TextDraw& t : frame.texts) contentRows = std::max(contentRows, row(t.y) + 1);
+    const int footerRows = 1;
+    const int menuRows = sidePanel ? rows - footerRows : std::min(contentRows, rows - footerRows - 4);
+
+    for (const Box& b : boxes) {
+        const bool light = isLight(b.colour);
+        for (int y = b.y0; y < std::min(b.y1, menuRows); ++y) {
+            for (int x = b.x0; x < std::min(b.x1, menuCols); ++x) {
+                if (Cell* c = grid.at(x, y)) {
+                    *c = Cell{};
+                    if (light)
+                        c->reverse = true; // the line under the cursor
+                    else
+                        c->bg = colour256(b.colour);
+                }
+            }
+        }
+    }
+    for (const sim::TextDraw& t : frame.texts) {
+        const int y = row(t.y);
+        if (y < 0 || y >= menuRows) continue;
+        const int len = static_cast<int>(t.text.size());
+        const int anchor = col(t.x);
+        // Keep each text inside the box under it, so neighbouring cells stay readable.
+        const Box* under = nullptr;
+        for (const Box& b : boxes)
+            if (anchor >= b.x0 && anchor <= b.x1 && y >= b.y0 && y < b.y1) under = &b;
+        int x = t.centred ? anchor - len / 2 : anchor;
+        int maxX = menuCols;
+        if (under != nullptr) {
+            x = std::max(x, under->x0);
+            maxX = std::min(maxX, std::max(under->x1, x + 1));
+        }
+        const bool light = under != nullptr && isLight(under->colour);
+        for (int i = 0; i < len && x + i < maxX; ++i) {
+            Cell* c = grid.at(x + i, y);
+            if (c == nullptr) continue;
+            const unsigned char ch = static_cast<unsigned char>(t.text[static_cast<std::size_t>(i)]);
+            c->ch = ch >= 0x20 && ch < 0x7F ? static_cast<char>(ch) : '?';
+            if (!light) c->fg = colour256(t.colour);
+            c->bold = t.font == 1;
+        }
+    }
+
+    // The panel: player state, then the latest notifications.
+    const int panelX = sidePanel ? menuCols + 1 : 0;
+    const int panelWidth = sidePanel ? kSidePanelCols : cols;
+    int y = sidePanel ? 0 : menuRows;
+    const int panelEnd = rows - footerRows;
+    if (!sidePanel && y < panelEnd) grid.text(0, y++, std::string(static_cast<std::size_t>(cols), '-'), cols);
+    if (sidePanel)
+        for (int r = 0; r < panelEnd; ++r) grid.text(menuCols, r, "|", cols);
+    std::vector<std::string> lines = statePanelLines(world, static_cast<std::size_t>(panelWidth));
+    const int notificationRows = std::min<int>(4, static_cast<int>(world.notifications.size()));
+    const int stateRows = std::max(0, panelEnd - y - (notificationRows > 0 ? notificationRows + 1 : 0));
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < stateRows; ++i)
+        grid.text(panelX, y++, lines[static_cast<std::size_t>(i)], panelX + panelWidth);
+    if (notificationRows > 0 && y < panelEnd) {
+        grid.text(panelX, y++, "Notifications:", panelX + panelWidth, true);
+        const std::size_t first = world.notifications.size() - static_cast<std::size_t>(notificationRows);
+        for (std::size_t i = first; i < world.notifications.size() && y < panelEnd; ++i)
+            grid.text(panelX, y++, "  " + world.notifications[i], panelX + panelWidth);
+    }
+
+    const std::string& footer = picture.prompt.empty() ? picture.help : picture.prompt;
+    grid.text(0, rows - 1, footer + std::string(static_cast<std::size_t>(cols), ' '), cols, false,
+              picture.prompt.empty());
+    return grid.ansi();
+}
+
+} // namespace play
