@@ -3,11 +3,14 @@
 
 #include "common/name_hash.h"
 #include "world/data_weapons.h"
+#include "world/game.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -194,6 +197,27 @@ TEST(weapon_catalog_test, out_of_range_values_need_no_game) {
     EXPECT_EQ(componentHashAt(0), 0u);
     EXPECT_EQ(componentHashAt(kComponentCount), 0u);
     EXPECT_EQ(componentHashAt(-1), 0u);
+}
+
+// The hashes the game is asked for, in a running game.
+TEST(weapon_catalog_test, hashes_come_from_the_game) {
+    sim::Game game;
+    game.world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+    EXPECT_EQ(weaponHashAt(0), kUnarmedHash);
+    EXPECT_EQ(weaponHashAt(61), gameWeapon("WEAPON_BRIEFCASE_02")->hash);
+    for (int i = 0; i < kWeaponCount; ++i)
+        EXPECT_EQ(weaponHashAt(i), gameWeapon(kWeaponList[i].name)->hash) << i;
+
+    const WeaponEntry pistol = weaponEntryFor(weaponHashAt(13));
+    std::uint32_t suppressor = 0;
+    for (std::size_t i = 0; i < sim::data::kWeaponComponentCount; ++i) {
+        if (sameName(sim::data::kWeaponComponents[i].component, "COMPONENT_AT_PI_SUPP_02"))
+            suppressor = sim::data::kWeaponComponents[i].hash;
+    }
+    EXPECT_NE(suppressor, 0u);
+    EXPECT_EQ(componentHash(pistol, 3), suppressor);
+    EXPECT_EQ(componentHashAt(4), suppressor);
+    EXPECT_EQ(componentHash(weaponEntryFor(weaponHashAt(12)), 0), nameHash("COMPONENT_KNUCKLE_VARMOD_BASE"));
 }
 
 } // namespace
