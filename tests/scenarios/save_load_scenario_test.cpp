@@ -1,0 +1,245 @@
+// Saving and loading looks through the menu, and the conversion of older data files at the first opening.
+#include "sim_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vestora::test;
+
+const std::string kDefaultFile = [] {
+    std::string text = "Vestora.ini v2.1\r\nHotkey: 119\r\n";
+    for (int i = 0; i < 25; ++i) text += "\r\n";
+    return text;
+}();
+
+std::string lineOf(const std::string& text, int index) {
+    std::size_t start = 0;
+    for (int i = 0; i < index; ++i) start = text.find('\n', start) + 1;
+    const std::size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+// What a player sees of the ped's look and carries.
+struct Look {
+    std::uint32_t model;
+    std::array<int, 3> shape, skin;
+    float shapeMix, skinMix;
+    std::array<float, 20> features;
+    int hairColour, highlightColour, eyeColour;
+    std::vector<int> overlays;
+    std::array<int, 12> drawable, texture;
+    std::array<int, 10> propDrawable;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> decorations;
+    std::vector<std::uint32_t> weapons;
+    std::uint32_t currentWeapon;
+};
+
+Look lookOf(const sim::Ped& ped) {
+    Look look{ped.model,
+              ped.headBlend.shape,
+              ped.headBlend.skin,
+              ped.headBlend.shapeMix,
+              ped.headBlend.skinMix,
+              ped.faceFeatures,
+              ped.hairColour,
+              ped.highlightColour,
+              ped.eyeColour,
+              {},
+              ped.drawable,
+              ped.texture,
+              ped.propDrawable,
+              ped.decorations,
+              {},
+              ped.currentWeapon};
+    for (const sim::HeadOverlay& overlay : ped.overlays) {
+        look.overlays.push_back(overlay.value);
+        look.overlays.push_back(static_cast<int>(overlay.opacity * 20.0f + 0.5f));
+        look.overlays.push_back(overlay.colour);
+    }
+    for (const auto& [weapon, state] : ped.weapons) look.weapons.push_back(weapon);
+    return look;
+}
+
+void expectSameLook(const Look& got, const Look& want) {
+    EXPECT_EQ(got.model, want.model);
+    EXPECT_EQ(got.shape, want.shape);
+    EXPECT_EQ(got.skin, want.skin);
+    EXPECT_EQ(got.shapeMix, want.shapeMix);
+    EXPECT_EQ(got.skinMix, want.skinMix);
+    EXPECT_EQ(got.features, want.features);
+    EXPECT_EQ(got.hairColour, want.hairColour);
+    EXPECT_EQ(got.highlightColour, want.highlightColour);
+    EXPECT_EQ(got.eyeColour, want.eyeColour);
+    EXPECT_EQ(got.overlays, want.overlays);
+    EXPECT_EQ(got.drawable, want.drawable);
+    EXPECT_EQ(got.texture, want.texture);
+    EXPECT_EQ(got.propDrawable, want.propDrawable);
+    EXPECT_EQ(got.decorations, want.decorations);
+    EXPECT_EQ(got.weapons, want.weapons);
+    EXPECT_EQ(got.currentWeapon, want.currentWeapon);
+}
+
+class SaveLoadScenario : public GameTest {
+  protected:
+    void SetUp() override {}
+    void openGrid(int mainBarItem) {
+        openMenu();
+        for (int i = 0; i < mainBarItem; ++i) press(Key::Right);
+        press(Key::Select);
+    }
+    sim::World& world() { return game->world; }
+};
+
+TEST_F(SaveLoadScenario, save_with_the_keyboard_confirmed_then_cancelled) {
+    start();
+    world().keyboardScripts.push_back({4, sim::KeyboardOutcome::Confirm, "Beach Day"});
+    openGrid(2);
+    press(Key::Right); // slot 5
+    press(Key::Select, 10);
+    EXPECT_EQ(world().keyboardTitle, "Save Name");
+    EXPECT_EQ(world().keyboardInitial, "Enter a name.");
+    EXPECT_EQ(world().keyboardMaxLength, 64);
+    const std::string file = game->readDataFile();
+    EXPECT_EQ(lineOf(file, 7).rfind("<Beach Day>225514697 ", 0), 0u) << lineOf(file, 7);
+    EXPECT_TRUE(world().notifications.empty());
+    press(Key::Select); // back on the main bar: the grid shows the new name
+    EXPECT_TRUE(drawn("Beach Day"));
+
+    world().keyboardScripts.push_back({2, sim::KeyboardOutcome::Cancel, "ignored"});
+    press(Key::Select, 10);
+    EXPECT_EQ(world().notifications, std::vector<std::string>{"Save failed."});
+    EXPECT_EQ(game->readDataFile(), file);
+    EXPECT_FALSE(drawn("Beach Day")); // on the main bar again
+}
+
+TEST_F(SaveLoadScenario, loading_an_empty_or_damaged_slot_changes_nothing) {
+    start();
+    game->writeDataFile(kDefaultFile.substr(0, 31) + "\r\n<Bad>225514697 1 x\r\n");
+    const int changes = world().modelChanges;
+    openGrid(3);
+    press(Key::Select, 4); // slot 0: empty
+    press(Key::Down);
+    press(Key::Select, 4); // slot 1: damaged
+    EXPECT_EQ(world().notifications, (std::vector<std::string>{"Damaged data file.", "Load failed",
+                                                               "Damaged data file.", "Load failed"}));
+    EXPECT_EQ(world().modelChanges, changes);
+    EXPECT_TRUE(drawn("Michael")); // the skin label stays
+}
+
+TEST_F(SaveLoadScenario, a_freemode_look_comes_back_on_an_animal) {
+    start(pluginOptions("mp_f_freemode_01"));
+    sim::Ped& ped = world().player();
+    ped.headBlend.shape = ped.headBlend.skin = {25, 3, 0};
+    ped.headBlend.shapeMix = ped.headBlend.skinMix = 0.25f;
+    ped.overlays[1].value = 2;
+    if (world().drawableCount(ped.model, 4) > 1) ped.drawable[4] = 1;
+    const std::uint32_t pistol = world().modelHash("WEAPON_PISTOL");
+    world().giveWeapon(ped, world().modelHash("WEAPON_KNIFE"), -1);
+    world().giveWeapon(ped, pistol, 50);
+    ped.currentWeapon = pistol;
+
+    openMenu();
+    press(Key::Right);  // "Pick Skin"
+    press(Key::Select); // page 1
+    pressKeys(*game, {Key::Down, Key::Down, Key::Down});
+    press(Key::Select, 8); // Freemode Female again: the look is kept
+    pressKeys(*game,
+              {Key::Down, Key::Down, Key::Down, Key::Down, Key::Select, Key::Right, Key::Up}); // a tattoo
+    pressKeys(*game, {Key::Left, Key::Left, Key::Back, Key::Back, Key::Right, Key::Select});   // grid
+    world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "Freemode look"});
+    press(Key::Select, 10);
+    const Look saved = lookOf(world().player());
+    ASSERT_FALSE(saved.decorations.empty());
+    ASSERT_EQ(saved.currentWeapon, pistol);
+
+    // Loaded on the same model, the look is what was saved, as far as the game lets it be read back.
+    pressKeys(*game, {Key::Right, Key::Select});
+    press(Key::Select, 12);
+    const Look reference = lookOf(world().player());
+    EXPECT_EQ(reference.model, saved.model);
+    EXPECT_EQ(reference.shape, saved.shape);
+    EXPECT_EQ(reference.skin, saved.skin);
+    EXPECT_EQ(reference.shapeMix, saved.shapeMix);
+    EXPECT_EQ(reference.drawable, saved.drawable);
+    EXPECT_EQ(reference.texture, saved.texture);
+    EXPECT_EQ(reference.decorations, saved.decorations);
+    EXPECT_EQ(reference.overlays[3], 2);
+    EXPECT_EQ(reference.weapons, saved.weapons);
+    EXPECT_EQ(reference.currentWeapon, pistol);
+
+    pressKeys(*game,
+              {Key::Back, Key::Left, Key::Left, Key::Select, Key::Left, Key::Left}); // the animal pages
+    press(Key::Select, 12);
+    ASSERT_FALSE(world().player().human);
+    pressKeys(*game, {Key::Back, Key::Back, Key::Right, Key::Right, Key::Select}); // "Load" grid
+    EXPECT_TRUE(drawn("Freemode look"));
+    press(Key::Select, 12);
+
+    ASSERT_TRUE(world().player().human);
+    expectSameLook(lookOf(world().player()), reference);
+    EXPECT_TRUE(drawn("Freemode Female"));
+    EXPECT_TRUE(world().notifications.empty());
+}
+
+// Starts the plug-in on a data folder that already holds a file.
+class ConversionScenario : public GameTest {
+  protected:
+    void SetUp() override {}
+    void TearDown() override {
+        GameTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    void startWith(const std::string& bytes) {
+        folder = std::filesystem::temp_directory_path() /
+                 ("vestora-conversion-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "Vestora.ini", std::ios::binary) << bytes;
+        sim::GameOptions options = pluginOptions();
+        options.dataDirectory = folder;
+        options.ownDataDirectory = false;
+        start(options);
+    }
+    std::string backup() const {
+        std::ifstream in(folder / "Vestora.ini.bak", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(ConversionScenario, files_are_converted_at_the_first_opening_and_kept) {
+    struct Case {
+        std::string original;
+        std::string firstEntry; // slot 0 after the conversion
+    };
+    const std::string v20Entry = "<Old v2.0>225514697 0 0 ";
+    const Case cases[] = {
+        {"Vestora.ini v2.0\r\nHotkey: 120\r\n" + v20Entry + "\r\n", v20Entry},
+        {"Vestora.ini v1.2\r\nHotkey: 120\r\nOldest 12345 1", "<Oldest>2602752943 1 "},
+    };
+    for (const Case& c : cases) {
+        startWith(c.original);
+        EXPECT_EQ(game->readDataFile(), c.original); // nothing happens before the menu opens
+        openMenu();
+        EXPECT_EQ(game->world.notifications,
+                  std::vector<std::string>{"Vestora found an old save file, converting."});
+        const std::string converted = game->readDataFile();
+        EXPECT_EQ(lineOf(converted, 0), "Vestora.ini v2.1");
+        EXPECT_EQ(lineOf(converted, 1), "Hotkey: 119");
+        EXPECT_EQ(lineOf(converted, 2).rfind(c.firstEntry, 0), 0u) << lineOf(converted, 2);
+        EXPECT_EQ(backup(), c.original);
+        press(Key::Back);
+        openMenu(); // once only
+        EXPECT_EQ(game->world.notifications.size(), 1u);
+        EXPECT_EQ(game->readDataFile(), converted);
+        game.reset();
+        std::filesystem::remove_all(folder);
+    }
+}
+
+} // namespace
