@@ -128,29 +128,37 @@ std::string renderTerminal(const sim::World& world, const TermPicture& picture) 
             }
         }
     }
+    // Each text runs until the next text on its row starts, so neighbouring cells stay readable even
+    // when a label is wider than its box at this terminal's scale.
+    struct Placed {
+        const sim::TextDraw* text;
+        int x, y;
+        bool light;
+    };
+    std::vector<Placed> placed;
     for (const sim::TextDraw& t : frame.texts) {
         const int y = row(t.y);
         if (y < 0 || y >= menuRows) continue;
-        const int len = static_cast<int>(t.text.size());
         const int anchor = col(t.x);
-        // Keep each text inside the box under it, so neighbouring cells stay readable.
         const Box* under = nullptr;
         for (const Box& b : boxes)
             if (anchor >= b.x0 && anchor <= b.x1 && y >= b.y0 && y < b.y1) under = &b;
-        int x = t.centred ? anchor - len / 2 : anchor;
+        int x = t.centred ? anchor - static_cast<int>(t.text.size()) / 2 : anchor;
+        if (under != nullptr) x = std::max(x, under->x0);
+        placed.push_back({&t, x, y, under != nullptr && isLight(under->colour)});
+    }
+    for (const Placed& p : placed) {
         int maxX = menuCols;
-        if (under != nullptr) {
-            x = std::max(x, under->x0);
-            maxX = std::min(maxX, std::max(under->x1, x + 1));
-        }
-        const bool light = under != nullptr && isLight(under->colour);
-        for (int i = 0; i < len && x + i < maxX; ++i) {
-            Cell* c = grid.at(x + i, y);
+        for (const Placed& other : placed)
+            if (other.y == p.y && other.x > p.x) maxX = std::min(maxX, other.x - 1);
+        const std::string& text = p.text->text;
+        for (int i = 0; i < static_cast<int>(text.size()) && p.x + i < maxX; ++i) {
+            Cell* c = grid.at(p.x + i, p.y);
             if (c == nullptr) continue;
-            const unsigned char ch = static_cast<unsigned char>(t.text[static_cast<std::size_t>(i)]);
+            const unsigned char ch = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
             c->ch = ch >= 0x20 && ch < 0x7F ? static_cast<char>(ch) : '?';
-            if (!light) c->fg = colour256(t.colour);
-            c->bold = t.font == 1;
+            if (!p.light && !c->reverse) c->fg = colour256(p.text->colour);
+            c->bold = p.text->font == 1;
         }
     }
 

@@ -14,6 +14,19 @@ namespace {
 constexpr int kActionGapFrames = 13; // 208 ms at 16 ms a frame: the menu acts on the next input
 constexpr int kSettleFrames = 3;
 constexpr int kRestoreFrames = 60; // after respawn or arrest: the switch back streams a model
+constexpr int kBusyFramesMax = 600;
+
+// Waits until the menu acts on input again: an open menu that draws nothing is busy inside an action
+// (streaming a model, the on-screen keyboard), and the 200 ms between actions start after it.
+void waitWhileBusy(sim::Game& game) {
+    for (int i = 0; i < kBusyFramesMax && !game.world.playerControl && game.frame().texts.empty(); ++i)
+        game.step();
+}
+
+void waitForMenu(sim::Game& game) {
+    waitWhileBusy(game);
+    game.step(kActionGapFrames);
+}
 
 } // namespace
 
@@ -39,14 +52,15 @@ std::unique_ptr<sim::Game> startGame(const std::filesystem::path& dir) {
 void performStep(sim::Game& game, const Step& step) {
     switch (step.kind) {
     case StepKind::FunctionKey:
-        game.step(kActionGapFrames);
+        waitForMenu(game);
         game.sendKey(step.value, true);
         game.step();
         game.sendKey(step.value, false, false, true);
         game.step(kSettleFrames);
+        waitWhileBusy(game);
         break;
     case StepKind::Control:
-        game.step(kActionGapFrames);
+        waitForMenu(game);
         if (isReleaseControl(step.value)) {
             game.releaseControl(step.value);
             game.step();
@@ -56,6 +70,7 @@ void performStep(sim::Game& game, const Step& step) {
             game.world.heldControls.erase(step.value);
         }
         game.step(kSettleFrames);
+        waitWhileBusy(game);
         break;
     case StepKind::Wait: game.advanceMs(static_cast<std::uint32_t>(step.value)); break;
     case StepKind::Type:
@@ -127,7 +142,11 @@ int runScript(const KeyScript& script, const Options& options, bool narrate, std
         if (!narrate) continue;
         out << "  " << describeStep(step);
         const std::string highlighted = highlightedText(game->frame());
-        if (!highlighted.empty()) out << " -> " << highlighted;
+        const bool input = step.kind == StepKind::FunctionKey || step.kind == StepKind::Control;
+        if (input && !game->world.playerControl)
+            out << " -> "
+                << (highlighted.find_first_not_of(' ') == std::string::npos ? "(empty)" : highlighted);
+        if (input && game->world.playerControl) out << " -> menu closed";
         out << "\n";
         for (; seenNotifications < game->world.notifications.size(); ++seenNotifications)
             out << "    notification: " << game->world.notifications[seenNotifications] << "\n";
@@ -148,7 +167,11 @@ int runScript(const KeyScript& script, const Options& options, bool narrate, std
         err << "vestora-play: simulator: " << e << "\n";
         status = kExitFailed;
     }
-    if (narrate) out << "Data file: " << game->dataFile().string() << "\n";
+    if (narrate) {
+        const std::vector<std::string> lines = statePanelLines(game->world, 200);
+        out << "Player now: " << lines.front().substr(6) << "\n";
+        out << "Data file: " << game->dataFile().string() << "\n";
+    }
     return status;
 }
 
