@@ -1,0 +1,101 @@
+// A player opens the menu, picks a model and edits one category; the ped and the screen follow at once.
+#include "common/name_hash.h"
+#include "sim_fixture.h"
+
+namespace vestora::test {
+namespace {
+
+constexpr int kPickFrames = 20; // enough for the model to stream in
+
+class EditorsScenario : public GameTest {
+  protected:
+    // Main bar "Pick Skin", then the skin on line `line` of the first page; ends in the category list.
+    void pickSkin(int line) {
+        openMenu();
+        press(Key::Right);
+        press(Key::Select);
+        for (int i = 0; i < line; ++i) press(Key::Down);
+        press(Key::Select, kPickFrames);
+    }
+    // From the category list: move to category `category` and open its editor in the value column.
+    void openCategory(int category) {
+        for (int i = 0; i < category; ++i) press(Key::Down);
+        press(Key::Select);
+        press(Key::Right);
+    }
+    sim::Ped& ped() { return game->world.player(); }
+};
+
+TEST_F(EditorsScenario, BaseFaceMotherStepsOnTheFreemodePed) {
+    pickSkin(3); // Freemode Female
+    ASSERT_EQ(ped().model, nameHash("mp_f_freemode_01"));
+    ASSERT_TRUE(drawn("Base Face"));
+    openCategory(0);
+    press(Key::Up);
+    EXPECT_EQ(ped().headBlend.shape[0], 22); // second mother of type 1
+    EXPECT_TRUE(drawn("2 of 22"));
+    press(Key::Down);
+    press(Key::Down);
+    EXPECT_EQ(ped().headBlend.shape[0], 45); // wrapped to the type-3 mother
+    EXPECT_TRUE(drawn("22 of 22"));
+    EXPECT_TRUE(drawn("16:0")) << "a new female face is all mother";
+}
+
+TEST_F(EditorsScenario, FaceDetailEyebrowGetsItsFirstVariant) {
+    pickSkin(3);
+    openCategory(2); // Face Detail, row 0 (Hair)
+    press(Key::Left);
+    press(Key::Down); // Eyebrow
+    press(Key::Right);
+    EXPECT_TRUE(drawn("Index  "));
+    press(Key::Up);
+    EXPECT_EQ(ped().overlays[2].value, 0);
+    EXPECT_FLOAT_EQ(ped().overlays[2].opacity, 1.0f);
+    EXPECT_TRUE(drawn("Index 0"));
+    EXPECT_TRUE(drawn("Opacity 100%"));
+}
+
+TEST_F(EditorsScenario, ClothingHatGoesOnAndOff) {
+    pickSkin(4);     // Freemode Male
+    openCategory(3); // Clothing, row 0 "Hats"
+    ASSERT_TRUE(drawn("Hats"));
+    ASSERT_EQ(ped().propDrawable[0], -1) << "a new model wears no hat";
+    EXPECT_TRUE(drawn("Model 0 of 150"));
+    press(Key::Up);
+    EXPECT_EQ(ped().propDrawable[0], 0);
+    EXPECT_TRUE(drawn("Model 1 of 150"));
+    press(Key::Down);
+    EXPECT_EQ(ped().propDrawable[0], -1);
+    press(Key::Down);
+    EXPECT_EQ(ped().propDrawable[0], 149);
+    EXPECT_TRUE(drawn("Model 150 of 150"));
+}
+
+TEST_F(EditorsScenario, TattooGoesOnMichaelsTorso) {
+    pickSkin(0); // Michael again
+    openCategory(3);
+    ASSERT_TRUE(drawn("Torso"));
+    press(Key::Up);
+    ASSERT_EQ(ped().decorations.size(), 1u);
+    EXPECT_EQ(ped().decorations[0].first, nameHash("singleplayer_overlays"));
+    EXPECT_TRUE(drawn("1 of 8"));
+    press(Key::Down);
+    EXPECT_TRUE(ped().decorations.empty());
+}
+
+TEST_F(EditorsScenario, TriedWeaponIsGivenAndDroppedOnLeaving) {
+    pickSkin(0);
+    openCategory(4); // Weapon, on "Name"
+    press(Key::Up);  // from the unarmed weapon to the knife
+    const std::uint32_t knife = nameHash("WEAPON_KNIFE");
+    EXPECT_EQ(ped().currentWeapon, knife);
+    EXPECT_TRUE(drawn("Knife"));
+    EXPECT_TRUE(drawn("Drop"));
+    press(Key::Left);
+    press(Key::Back);
+    EXPECT_EQ(ped().weapons.count(knife), 0u);
+    EXPECT_TRUE(drawn("Weapon"));
+}
+
+} // namespace
+} // namespace vestora::test
