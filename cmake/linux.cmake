@@ -1,7 +1,4 @@
 find_package(Threads REQUIRED)
-find_package(GTest REQUIRED)
-enable_testing()
-include(GoogleTest)
 
 # Linux host: registration, the script as a coroutine of the frame loop, native dispatch into the world.
 file(GLOB VESTORA_SIM_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sim/*.cpp)
@@ -12,6 +9,16 @@ target_compile_options(vestora_sim PRIVATE ${VESTORA_WARNINGS})
 
 # The core calls the host functions, which the simulator defines.
 target_link_libraries(vestora_core PUBLIC vestora_sim)
+
+if(VESTORA_FUZZ)
+    # The fuzz build (clang, libFuzzer) needs only the plug-in, the simulator and the targets.
+    add_subdirectory(fuzz)
+    return()
+endif()
+
+find_package(GTest REQUIRED)
+enable_testing()
+include(GoogleTest)
 
 # One test program per folder of tests/.
 function(vestora_test_dir dir)
@@ -27,7 +34,7 @@ foreach(dir host menu peds appearance tattoos weapons storage scenarios sim)
     vestora_test_dir(${dir})
 endforeach()
 
-foreach(sub tools/play bench fuzz)
+foreach(sub tools/play bench)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${sub}/CMakeLists.txt)
         add_subdirectory(${sub})
     endif()

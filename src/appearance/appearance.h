@@ -15,12 +15,14 @@ inline constexpr int kOverlays = 13;
 struct TattooSlot {
     std::int32_t overlay;    // position in the zone's list, -1 none
     std::int32_t collection; // tattoo collection index 0..8, -1 none
+    bool operator==(const TattooSlot&) const = default;
 };
 
 struct OverlayEntry {
     std::int32_t index;    // overlay variant, -1 none
     std::uint32_t color;   // used by entries 0-2 and 11-12 only
     std::uint32_t opacity; // 0..20, applied as opacity * 0.05
+    bool operator==(const OverlayEntry&) const = default;
 };
 
 struct Appearance {
@@ -44,6 +46,7 @@ struct Appearance {
     std::uint32_t hairColor = 0;
     std::uint32_t highlightColor = 0;
     std::array<OverlayEntry, kOverlays> overlays{};
+    bool operator==(const Appearance&) const = default;
 };
 
 // Game head overlay id of overlay entry n of the record, -1 outside 0..12.
