@@ -27,7 +27,17 @@ std::string tempPathFor(const char* path) {
     return temp;
 }
 
-#ifdef _WIN32
+#ifndef _WIN32
+
+std::string directoryOf(const char* path) {
+    const std::string text = path;
+    const std::size_t slash = text.rfind('/');
+    return slash == std::string::npos ? std::string(".")
+           : slash == 0               ? std::string("/")
+                                      : text.substr(0, slash);
+}
+
+#else
 
 // File names are ASCII here; widening each byte keeps the code free of code-page conversions.
 std::wstring widen(const std::string& text) {
@@ -145,8 +155,18 @@ bool replaceFile(const char* path, std::string_view bytes) {
     ok = ok && !failing(FailStep::Flush) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && !failing(FailStep::Replace) && ::rename(temp.c_str(), path) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder; failing here no longer risks the old file.
+    const std::string folder = directoryOf(path);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 #endif
