@@ -1,1 +1,120 @@
+// The vestora-play binary run as a user runs it: scripted runs, their JSON and PNG, and bad command lines.
+#include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+std::string shellQuote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+RunResult runPlay(const std::string& arguments) {
+    RunResult result;
+    const std::string command = shellQuote(VESTORA_PLAY_BINARY) + " " + arguments + " </dev/null 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class PlayRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("vestora-play-test-" + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string readFile(const fs::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path dir;
+};
+
+std::uint32_t pixel(cairo_surface_t* surface, int x, int y) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::uint32_t argb;
+    std::memcpy(&argb, data + y * stride + x * 4, 4);
+    return argb & 0xFFFFFF;
+}
+
+TEST_F(PlayRun, picking_a_skin_shows_in_the_state_and_the_screenshot) {
+    const fs::path png = dir / "shot.png";
+    const RunResult run =
+        runPlay("--dir " + shellQuote((dir / "data").string()) +
+                " --keys 'F8 Right Enter Down*3 Enter' --state --screenshot " + shellQuote(png.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("\"row\": 3"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"displayName\": \"Freemode Female\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"headBlend\": {\"shape\": ["), std::string::npos);
+    EXPECT_NE(run.out.find("\"heldWeapon\": {\"hash\": 2725352035, \"name\": \"WEAPON_UNARMED\"}"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("\"simulatorErrors\": []"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "data" / "Vestora.ini"));
+
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+        cairo_image_surface_create_from_png(png.c_str()), &cairo_surface_destroy);
+    ASSERT_EQ(cairo_surface_status(image.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(image.get()), 1280);
+    EXPECT_EQ(cairo_image_surface_get_height(image.get()), 720);
+    cairo_surface_flush(image.get());
+    EXPECT_EQ(pixel(image.get(), 240, 3), 0x000000u);  // the title box, right of its text
+    EXPECT_EQ(pixel(image.get(), 236, 43), 0x5F465Fu); // the main bar's first item, normal colours
+    EXPECT_EQ(pixel(image.get(), 530, 87), 0xF2DAF2u); // "Base Face", highlighted in the category list
+}
+
+TEST_F(PlayRun, a_typed_save_name_reaches_the_data_file) {
+    const RunResult run = runPlay("--dir " + shellQuote(dir.string()) +
+                                  " --keys \"F8 Right Right Enter type:'Work Look' Enter\"");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(readFile(dir / "Vestora.ini").find("<Work Look>"), std::string::npos);
+}
+
+TEST_F(PlayRun, bad_command_lines_get_the_usage_and_exit_code_2) {
+    for (const std::string args : {"--frobnicate", "--keys 'F8 Jump'", "--keys", "--keys 'Down*0'"}) {
+        SCOPED_TRACE(args);
+        const RunResult run = runPlay("--dir " + shellQuote(dir.string()) + " " + args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.out.find("usage: vestora-play"), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(PlayRun, without_a_terminal_the_demo_runs_and_says_where_its_picture_is) {
+    const RunResult run = runPlay("--dir " + shellQuote(dir.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Screenshot: " + (dir / "demo.png").string()), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(dir / "demo.png"));
+    EXPECT_NE(readFile(dir / "Vestora.ini").find("<Demo>"), std::string::npos);
+}
+
+} // namespace

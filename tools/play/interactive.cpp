@@ -249,8 +249,7 @@ int runInteractive(const Options& options) {
         Clock::time_point holdUntil{}, escapeSince{};
         int cols = 80, rows = 24, lastCols = 0, lastRows = 0;
         TermPicture picture;
-        picture.help =
-            " F8 menu | arrows move | Enter select | Backspace/Esc back | k kill | a arrest | q quit";
+        picture.help = " F8 menu  arrows move  Enter select  Bksp/Esc back  k kill  a arrest  q quit";
         auto nextFrame = Clock::now();
         bool quit = false;
         while (!quit && stopRequested == 0) {
