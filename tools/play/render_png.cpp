@@ -26,8 +26,8 @@ void drawBackdrop(cairo_t* cr, double w, double h) {
     cairo_paint(cr);
     cairo_pattern_destroy(sky);
 
-    // The player, seen from behind the camera's shoulder: head, torso, arms, legs.
-    const double cx = w * 0.5, unit = h / 720.0;
+    // The player: head, torso, arms, legs.
+    const double cx = w * 0.84, unit = h / 720.0; // to the right, clear of the menu
     cairo_set_source_rgb(cr, 0.14, 0.14, 0.16);
     cairo_arc(cr, cx, 330 * unit, 34 * unit, 0, 6.2832);
     cairo_fill(cr);

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Regenerates the screenshots in docs/ with the playground.
+# Usage: tools/play/make-screenshots.sh [BUILD_DIR]   (default: build; needs the vestora-play target built)
+set -eu
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-"$repo/build"}
+play="$build/tools/play/vestora-play"
+if [ ! -x "$play" ]; then
+    echo "no $play: build it first (cmake --build $build --target vestora-play)" >&2
+    exit 1
+fi
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+shot() { # file, key script
+    rm -f "$data/Vestora.ini"
+    "$play" --dir "$data" --keys "$2" --screenshot "$repo/docs/$1"
+    echo "docs/$1"
+}
+
+shot menu-main-bar.png "F8"
+shot menu-skin-list.png "F8 Right Enter Right Down*4"
+shot menu-face-editor.png "F8 Right Enter Down*3 Enter Down Enter Right Up*3"
