@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace sim {
 
@@ -235,10 +237,25 @@ constexpr NativeInfo kNatives[] = {
 };
 
 const NativeInfo* findNative(std::uint64_t hash) {
-    for (const NativeInfo& n : kNatives)
-        if (n.hash == hash) return &n;
-    return nullptr;
+    static const std::unordered_map<std::uint64_t, const NativeInfo*> index = [] {
+        std::unordered_map<std::uint64_t, const NativeInfo*> m;
+        for (const NativeInfo& n : kNatives) m[n.hash] = &n;
+        return m;
+    }();
+    auto it = index.find(hash);
+    return it == index.end() ? nullptr : it->second;
 }
+
+// Look-ups over the game's data, built once.
+struct GameIndex {
+    std::unordered_map<std::uint64_t, int> tattooZones; // collection hash << 32 | overlay hash
+    std::unordered_map<std::uint32_t, const data::WeaponInfo*> weapons;
+    std::unordered_map<std::uint32_t, std::string> componentNames;
+    std::unordered_set<std::uint64_t> weaponComponents; // weapon hash << 32 | component hash
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> componentsOf;
+};
+
+const GameIndex& gameIndex();
 
 std::string hex(std::uint64_t value) {
     char buf[32];
@@ -269,6 +286,27 @@ std::string componentGroup(const std::string& name) {
     if (upper.find("GRIP") != std::string::npos) return "grip";
     if (upper.find("VARMOD") != std::string::npos) return "varmod";
     return upper;
+}
+
+const GameIndex& gameIndex() {
+    static const GameIndex index = [] {
+        GameIndex g;
+        for (std::size_t i = 0; i < data::kTattooOverlayCount; ++i) {
+            const data::TattooOverlay& t = data::kTattooOverlays[i];
+            g.tattooZones.emplace(std::uint64_t{joaat(t.collection)} << 32 | joaat(t.overlay), t.zone);
+        }
+        for (std::size_t i = 0; i < data::kWeaponCount; ++i)
+            g.weapons[data::kWeapons[i].hash] = &data::kWeapons[i];
+        for (std::size_t i = 0; i < data::kWeaponComponentCount; ++i) {
+            const data::WeaponComponentInfo& c = data::kWeaponComponents[i];
+            const std::uint32_t weapon = joaat(c.weapon);
+            g.componentNames[c.hash] = c.component;
+            g.weaponComponents.insert(std::uint64_t{weapon} << 32 | c.hash);
+            g.componentsOf[weapon].push_back(c.hash);
+        }
+        return g;
+    }();
+    return index;
 }
 
 } // namespace
@@ -355,42 +393,31 @@ std::int32_t World::spawnPlayer(std::uint32_t model) {
 }
 
 bool World::isKnownWeapon(std::uint32_t weapon) const {
-    for (std::size_t i = 0; i < data::kWeaponCount; ++i)
-        if (data::kWeapons[i].hash == weapon) return true;
-    return false;
+    return gameIndex().weapons.count(weapon) != 0;
 }
 
 int World::weaponTints(std::uint32_t weapon) const {
-    for (std::size_t i = 0; i < data::kWeaponCount; ++i)
-        if (data::kWeapons[i].hash == weapon) return data::kWeapons[i].tints;
-    return 0;
+    auto it = gameIndex().weapons.find(weapon);
+    return it == gameIndex().weapons.end() ? 0 : it->second->tints;
 }
 
 int World::weaponMaxAmmo(std::uint32_t weapon) const {
-    for (std::size_t i = 0; i < data::kWeaponCount; ++i)
-        if (data::kWeapons[i].hash == weapon) return data::kWeapons[i].maxAmmo;
-    return 0;
+    auto it = gameIndex().weapons.find(weapon);
+    return it == gameIndex().weapons.end() ? 0 : it->second->maxAmmo;
 }
 
 std::string World::weaponName(std::uint32_t weapon) const {
-    for (std::size_t i = 0; i < data::kWeaponCount; ++i)
-        if (data::kWeapons[i].hash == weapon) return data::kWeapons[i].name;
-    return hex(weapon);
+    auto it = gameIndex().weapons.find(weapon);
+    return it == gameIndex().weapons.end() ? hex(weapon) : std::string(it->second->name);
 }
 
 std::string World::componentName(std::uint32_t component) const {
-    for (std::size_t i = 0; i < data::kWeaponComponentCount; ++i)
-        if (data::kWeaponComponents[i].hash == component) return data::kWeaponComponents[i].component;
-    return hex(component);
+    auto it = gameIndex().componentNames.find(component);
+    return it == gameIndex().componentNames.end() ? hex(component) : it->second;
 }
 
 bool World::weaponHasComponent(std::uint32_t weapon, std::uint32_t component) const {
-    const std::string name = weaponName(weapon);
-    for (std::size_t i = 0; i < data::kWeaponComponentCount; ++i) {
-        const data::WeaponComponentInfo& c = data::kWeaponComponents[i];
-        if (c.hash == component && joaat(c.weapon) == weapon) return true;
-    }
-    return false;
+    return gameIndex().weaponComponents.count(std::uint64_t{weapon} << 32 | component) != 0;
 }
 
 void World::fitComponent(std::uint32_t weapon, WeaponState& state, std::uint32_t component) {
@@ -406,17 +433,17 @@ void World::fitComponent(std::uint32_t weapon, WeaponState& state, std::uint32_t
 }
 
 void World::fitDefaultComponents(std::uint32_t weapon, WeaponState& state) {
-    for (std::size_t i = 0; i < data::kWeaponComponentCount; ++i) {
-        const data::WeaponComponentInfo& c = data::kWeaponComponents[i];
-        if (joaat(c.weapon) != weapon) continue;
-        std::string upper = c.component;
+    auto list = gameIndex().componentsOf.find(weapon);
+    if (list == gameIndex().componentsOf.end()) return;
+    for (std::uint32_t component : list->second) {
+        std::string upper = componentName(component);
         for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         const bool standardClip = upper.size() > 8 && upper.ends_with("_CLIP_01");
         const bool baseVariant = upper.ends_with("_VARMOD_BASE");
         const bool sniperScope =
             upper == "COMPONENT_AT_SCOPE_LARGE" &&
             (weapon == joaat("WEAPON_SNIPERRIFLE") || weapon == joaat("WEAPON_HEAVYSNIPER"));
-        if (standardClip || baseVariant || sniperScope) fitComponent(weapon, state, c.hash);
+        if (standardClip || baseVariant || sniperScope) fitComponent(weapon, state, component);
     }
 }
 
@@ -428,11 +455,8 @@ void World::giveWeapon(Ped& ped, std::uint32_t weapon, int ammo) {
 }
 
 int World::zoneOf(std::uint32_t collection, std::uint32_t overlay) const {
-    for (std::size_t i = 0; i < data::kTattooOverlayCount; ++i) {
-        const data::TattooOverlay& t = data::kTattooOverlays[i];
-        if (joaat(t.collection) == collection && joaat(t.overlay) == overlay) return t.zone;
-    }
-    return 7;
+    auto it = gameIndex().tattooZones.find(std::uint64_t{collection} << 32 | overlay);
+    return it == gameIndex().tattooZones.end() ? 7 : it->second;
 }
 
 Ped* World::pedOf(std::uint64_t handle) {
