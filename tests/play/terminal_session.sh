@@ -3,6 +3,7 @@
 # terminal as it was (same stty settings, alternate screen left).
 set -u
 play="$1"
+command -v script > /dev/null || { echo "script (util-linux) is not installed: skipped"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 typescript="$work/typescript"

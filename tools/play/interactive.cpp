@@ -23,9 +23,9 @@ constexpr auto kHoldTime = std::chrono::milliseconds(150);  // a tapped arrow st
 constexpr auto kEscapeWait = std::chrono::milliseconds(30); // a lone ESC byte is the Esc key
 constexpr std::uint64_t kDisplayOnscreenKeyboard = 0x00DC833F2568DBF6;
 
-volatile sig_atomic_t stopRequested = 0;
-void onStopSignal(int) {
-    stopRequested = 1;
+volatile sig_atomic_t stopRequested = 0; // the signal that asked us to leave
+void onStopSignal(int sig) {
+    stopRequested = sig;
 }
 
 void writeAll(std::string_view bytes) {
@@ -245,6 +245,7 @@ int runInteractive(const Options& options) {
         }
         std::string pending, lastScreen, typed;
         bool prompting = false;
+        bool typedIsInitial = false; // the keyboard's initial text goes at the first key, as if selected
         int heldControl = 0, keyUp = 0;
         Clock::time_point holdUntil{}, escapeSince{};
         int cols = 80, rows = 24, lastCols = 0, lastRows = 0;
@@ -278,12 +279,15 @@ int runInteractive(const Options& options) {
                         finishKeyboard(world, typed, in.key == InputKey::Enter);
                         prompting = false;
                     } else if (in.key == InputKey::Back) {
+                        if (typedIsInitial) typed.clear();
                         if (!typed.empty()) typed.pop_back();
-                    } else if (in.key == InputKey::Char &&
-                               (world.keyboardMaxLength <= 0 ||
-                                static_cast<int>(typed.size()) < world.keyboardMaxLength)) {
-                        typed += static_cast<char>(in.value);
+                    } else if (in.key == InputKey::Char) {
+                        if (typedIsInitial) typed.clear();
+                        if (world.keyboardMaxLength <= 0 ||
+                            static_cast<int>(typed.size()) < world.keyboardMaxLength)
+                            typed += static_cast<char>(in.value);
                     }
+                    typedIsInitial = false;
                     continue;
                 }
                 if (heldControl != 0) { // any new key ends the previous arrow's hold
@@ -333,10 +337,12 @@ int runInteractive(const Options& options) {
             if (!prompting && world.keyboardShown && world.keyboardStatus == 0) {
                 prompting = true;
                 typed = world.keyboardInitial;
+                typedIsInitial = true;
             }
-            picture.prompt =
-                prompting ? " " + world.keyboardTitle + ": " + typed + "_   (Enter confirm, Esc cancel)"
-                          : std::string();
+            picture.prompt = prompting ? " " + world.keyboardTitle + ": " + typed + "_   (" +
+                                             (typedIsInitial ? "type to replace, " : "") +
+                                             "Enter confirm, Esc cancel)"
+                                       : std::string();
             terminalSize(cols, rows);
             picture.cols = cols;
             picture.rows = rows;
@@ -353,7 +359,7 @@ int runInteractive(const Options& options) {
             }
         }
     }
-    int status = 0;
+    int status = stopRequested != 0 ? 128 + stopRequested : 0;
     if (!screenshot.empty() &&
         !writeFramePng(game->frame(), world.screenWidth, world.screenHeight, screenshot)) {
         std::cerr << "vestora-play: cannot write " << screenshot.string() << "\n";
