@@ -100,6 +100,18 @@ TEST_F(PlayRun, a_typed_save_name_reaches_the_data_file) {
     EXPECT_NE(readFile(dir / "Vestora.ini").find("<Work Look>"), std::string::npos);
 }
 
+TEST_F(PlayRun, death_or_arrest_in_another_model_switches_back_to_a_protagonist) {
+    for (const std::string ending : {"kill", "arrest"}) {
+        SCOPED_TRACE(ending);
+        const RunResult run = runPlay("--dir " + shellQuote(dir.string()) +
+                                      " --keys 'F8 Right Enter Down*4 Enter F8*3 " + ending + "' --state");
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_NE(run.out.find("\"displayName\": \"Michael\""), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("\"notifications\": [\"Switching to player\"]"), std::string::npos);
+        EXPECT_NE(run.out.find("\"playerControl\": true"), std::string::npos);
+    }
+}
+
 TEST_F(PlayRun, bad_command_lines_get_the_usage_and_exit_code_2) {
     for (const std::string args : {"--frobnicate", "--keys 'F8 Jump'", "--keys", "--keys 'Down*0'"}) {
         SCOPED_TRACE(args);

@@ -64,13 +64,6 @@ class TerminalSession {
     bool active_ = false;
 };
 
-enum class InputKey { None, Up, Down, Left, Right, Enter, Back, Escape, Char, FunctionKey, Quit };
-
-struct Input {
-    InputKey key = InputKey::None;
-    int value = 0; // virtual key of a function key, or the character
-};
-
 int functionKeyOfTilde(int code) {
     switch (code) {
     case 11: return 1;
@@ -89,7 +82,49 @@ int functionKeyOfTilde(int code) {
     }
 }
 
-// Splits the bytes read from the terminal into keys. Incomplete escape sequences stay in the buffer.
+void terminalSize(int& cols, int& rows) {
+    winsize ws{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+        cols = ws.ws_col;
+        rows = ws.ws_row;
+    }
+}
+
+// Keeps the game's on-screen keyboard open until the person has typed a line.
+void armKeyboard(sim::World& world) {
+    world.keyboardScripts.clear();
+    world.keyboardScripts.push_back({INT_MAX, sim::KeyboardOutcome::Confirm, ""});
+}
+
+// Hands the typed line to the open keyboard: shown again with a script that ends at once.
+void finishKeyboard(sim::World& world, const std::string& text, bool confirmed) {
+    const std::string title = world.keyboardTitle;
+    const int maxLength = world.keyboardMaxLength;
+    world.keyboardScripts.clear();
+    world.keyboardScripts.push_back(
+        {0, confirmed ? sim::KeyboardOutcome::Confirm : sim::KeyboardOutcome::Cancel, text});
+    const std::uint64_t args[8] = {0, reinterpret_cast<std::uintptr_t>(title.c_str()),
+                                   0, reinterpret_cast<std::uintptr_t>(text.c_str()),
+                                   0, 0,
+                                   0, static_cast<std::uint32_t>(maxLength)};
+    world.nativeInit(kDisplayOnscreenKeyboard);
+    for (const std::uint64_t a : args) world.nativePush(a);
+    world.nativeCall();
+    world.keyboardScripts.push_back({INT_MAX, sim::KeyboardOutcome::Confirm, ""});
+}
+
+int directionControl(InputKey key) {
+    switch (key) {
+    case InputKey::Up: return kControlUp;
+    case InputKey::Down: return kControlDown;
+    case InputKey::Left: return kControlLeft;
+    case InputKey::Right: return kControlRight;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 std::vector<Input> decodeInput(std::string& buffer, bool flushEscape) {
     std::vector<Input> keys;
     std::size_t i = 0;
@@ -171,49 +206,6 @@ std::vector<Input> decodeInput(std::string& buffer, bool flushEscape) {
     buffer.erase(0, i);
     return keys;
 }
-
-void terminalSize(int& cols, int& rows) {
-    winsize ws{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-        cols = ws.ws_col;
-        rows = ws.ws_row;
-    }
-}
-
-// Keeps the game's on-screen keyboard open until the person has typed a line.
-void armKeyboard(sim::World& world) {
-    world.keyboardScripts.clear();
-    world.keyboardScripts.push_back({INT_MAX, sim::KeyboardOutcome::Confirm, ""});
-}
-
-// Hands the typed line to the open keyboard: shown again with a script that ends at once.
-void finishKeyboard(sim::World& world, const std::string& text, bool confirmed) {
-    const std::string title = world.keyboardTitle;
-    const int maxLength = world.keyboardMaxLength;
-    world.keyboardScripts.clear();
-    world.keyboardScripts.push_back(
-        {0, confirmed ? sim::KeyboardOutcome::Confirm : sim::KeyboardOutcome::Cancel, text});
-    const std::uint64_t args[8] = {0, reinterpret_cast<std::uintptr_t>(title.c_str()),
-                                   0, reinterpret_cast<std::uintptr_t>(text.c_str()),
-                                   0, 0,
-                                   0, static_cast<std::uint32_t>(maxLength)};
-    world.nativeInit(kDisplayOnscreenKeyboard);
-    for (const std::uint64_t a : args) world.nativePush(a);
-    world.nativeCall();
-    world.keyboardScripts.push_back({INT_MAX, sim::KeyboardOutcome::Confirm, ""});
-}
-
-int directionControl(InputKey key) {
-    switch (key) {
-    case InputKey::Up: return kControlUp;
-    case InputKey::Down: return kControlDown;
-    case InputKey::Left: return kControlLeft;
-    case InputKey::Right: return kControlRight;
-    default: return 0;
-    }
-}
-
-} // namespace
 
 int runInteractive(const Options& options) {
     const std::filesystem::path dir = options.dataDirectory.empty()

@@ -44,6 +44,19 @@ int runScript(const KeyScript& script, const Options& options, bool narrate, std
 // The interactive terminal mode; stdin and stdout must be a terminal.
 int runInteractive(const Options& options);
 
+enum class InputKey { None, Up, Down, Left, Right, Enter, Back, Escape, Char, FunctionKey, Quit };
+
+struct Input {
+    InputKey key = InputKey::None;
+    int value = 0; // virtual key of a function key, or the character
+    bool operator==(const Input&) const = default;
+};
+
+// Splits the bytes read from the terminal into keys (xterm, rxvt and Linux console sequences). An
+// incomplete escape sequence stays in the buffer; a lone ESC is the Esc key only when flushEscape is set
+// (no more bytes came soon after it).
+std::vector<Input> decodeInput(std::string& buffer, bool flushEscape);
+
 // ---- pictures and state
 inline constexpr double kFontScaleToPx = 32.0; // text scale 1.0 is about 40 px of line height at 720 rows
 
