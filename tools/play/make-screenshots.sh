@@ -1,9 +1,9 @@
 #!/bin/sh
 # Regenerates the screenshots in docs/ with the playground.
-# Usage: tools/play/make-screenshots.sh [BUILD_DIR]   (default: build; needs the vestora-play target built)
+# Usage: tools/play/make-screenshots.sh [BUILD_DIR]   (default: build/sim, the sim preset's folder)
 set -eu
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-"$repo/build"}
+build=${1:-"$repo/build/sim"}
 play="$build/tools/play/vestora-play"
 if [ ! -x "$play" ]; then
     echo "no $play: build it first (cmake --build $build --target vestora-play)" >&2
