@@ -46,7 +46,7 @@ int usage(const std::string& problem) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     play::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -102,4 +102,10 @@ int main(int argc, char** argv) {
         std::cerr << "vestora-play: " << e.what() << "\n";
         return play::kExitFailed;
     }
+}
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    play::releaseRenderer();
+    return status;
 }

@@ -63,6 +63,10 @@ inline constexpr double kFontScaleToPx = 32.0; // text scale 1.0 is about 40 px 
 // The frame as the player sees it at width x height, as a PNG. False when the file cannot be written.
 bool writeFramePng(const sim::Frame& frame, int width, int height, const std::filesystem::path& path);
 
+// Frees the font caches of Cairo and fontconfig, once no drawing is left to do (leak checkers see no
+// leak at exit).
+void releaseRenderer();
+
 std::string stateJson(const sim::World& world);
 // Short lines describing the player ped, for the terminal panel.
 std::vector<std::string> statePanelLines(const sim::World& world, std::size_t width);

@@ -4,6 +4,7 @@
 #include "play.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <memory>
 
@@ -97,6 +98,11 @@ bool writeFramePng(const sim::Frame& frame, int width, int height, const std::fi
     cairo_surface_flush(surface.get());
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
     return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void releaseRenderer() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 } // namespace play
