@@ -13,10 +13,12 @@ constexpr const char* kUsage =
 
 Runs the Vestora plug-in in the game simulator.
 
-At a terminal (no --keys): use the menu as a player would.
-  F8 (F1-F12)        hotkey          arrows      Left/Right/Up/Down
-  Enter              Select          Backspace, Esc  Back
-  k                  kill the player a           have the player arrested
+At a terminal (no --keys), use the menu as a player would:
+  F8                 open the menu, or go back (F1-F12 for a changed hotkey)
+  arrow keys         Left, Right, Up, Down
+  Enter              Select
+  Backspace, Esc     Back
+  k, a               kill the player, have the player arrested
   q, Ctrl-C          quit
   When the game's on-screen keyboard opens, type a line: Enter confirms, Esc cancels.
 
