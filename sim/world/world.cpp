@@ -510,7 +510,10 @@ std::uint64_t* World::nativeCall() {
     // The keyboard's result text is valid only until the next native call.
     if (pendingHash_ != GET_ONSCREEN_KEYBOARD_RESULT && !keyboardResultBuffer_.empty())
         std::fill(keyboardResultBuffer_.begin(), keyboardResultBuffer_.end() - 1, '#');
+    const std::size_t recorded = frame.calls.size();
     result_ = dispatch(pendingHash_, pendingArgs_);
+    if (recordCalls && recorded > 0 && recorded <= frame.calls.size())
+        frame.calls[recorded - 1].result = result_;
     return &result_;
 }
 

@@ -28,6 +28,7 @@ struct RectDraw {
 struct NativeCall {
     std::uint64_t hash = 0;
     std::vector<std::uint64_t> args;
+    std::uint64_t result = 0; // the result slot as the native left it
 };
 
 // Everything the plug-in showed and called in one frame.

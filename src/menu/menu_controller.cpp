@@ -220,48 +220,53 @@ void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row) {
     }
 }
 
+void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance) {
+    const MenuCursor& cursor = opening.cursor;
+    const float screenWidth = opening.screenWidth;
+    drawMenuLine(opening.title, 250, 3, 0, 0, 3, false, kHeadingColours.text, 0.6f, 1, kHeadingColours.box);
+    drawMainBar(cursor.xOf(MenuMode::MainBar), screenWidth * 0.5f - 406, 41, opening.skinLabel);
+    if (menuMode == MenuMode::SaveLoad) {
+        drawNameGrid(cursor.yOf(MenuMode::SaveLoad) + 5 * cursor.xOf(MenuMode::SaveLoad),
+                     (screenWidth - 1016) * 0.5f, (opening.screenHeight - 110) * 0.5f, opening.saveNames);
+    }
+    if (menuMode == MenuMode::SkinList) {
+        drawSkinList(cursor.xOf(MenuMode::SkinList), cursor.yOf(MenuMode::SkinList), screenWidth * 0.5f - 202,
+                     63);
+    }
+    if (menuMode == MenuMode::Categories || menuMode == MenuMode::Editor)
+        drawCategories(cursor, screenWidth * 0.5f - 112, 63, opening.row, appearance, opening.weaponState);
+}
+
 void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
              Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
              std::int32_t hotkey) {
     // State of this opening; all of it is gone when the menu closes.
-    WeaponEntry weaponState{};
-    MenuCursor cursor{};
-    SaveNameList saveNames{};
-    char title[32] = "";
-    appendText(title, sizeof title, "Vestora ");
-    appendText(title, sizeof title, "v2.1");
-    const char* skinLabel = "";
+    MenuOpening opening;
+    MenuCursor& cursor = opening.cursor;
+    WeaponEntry& weaponState = opening.weaponState;
+    int& row = opening.row;
+    appendText(opening.title, sizeof opening.title, "Vestora ");
+    appendText(opening.title, sizeof opening.title, "v2.1");
 
     menuMode = MenuMode::MainBar;
     convertOldSaves(settingsStatus);
     int width = 1280;
     int height = 720;
     GRAPHICS::GET_SCREEN_RESOLUTION(&width, &height);
-    const float screenWidth = static_cast<float>(width);
-    const float screenHeight = static_cast<float>(height);
-    readSaveNames(saveNames);
+    opening.screenWidth = static_cast<float>(width);
+    opening.screenHeight = static_cast<float>(height);
+    readSaveNames(opening.saveNames);
     setPlayerControl(PLAYER::PLAYER_ID(), false, 256);
-    int row = refreshFromPlayer(appearance);
+    row = refreshFromPlayer(appearance);
     captureWeapon(appearance, PLAYER::PLAYER_PED_ID(), weaponState);
-    skinLabel = pedDisplayName(row);
+    opening.skinLabel = pedDisplayName(row);
 
     bool closing = false;
     while (!closing) {
         const std::uint32_t actionDue = host::tickCount() + kActionIntervalMs;
         MenuAction action = MenuAction::None;
         do {
-            drawMenuLine(title, 250, 3, 0, 0, 3, false, kHeadingColours.text, 0.6f, 1, kHeadingColours.box);
-            drawMainBar(cursor.xOf(MenuMode::MainBar), screenWidth * 0.5f - 406, 41, skinLabel);
-            if (menuMode == MenuMode::SaveLoad) {
-                drawNameGrid(cursor.yOf(MenuMode::SaveLoad) + 5 * cursor.xOf(MenuMode::SaveLoad),
-                             (screenWidth - 1016) * 0.5f, (screenHeight - 110) * 0.5f, saveNames);
-            }
-            if (menuMode == MenuMode::SkinList) {
-                drawSkinList(cursor.xOf(MenuMode::SkinList), cursor.yOf(MenuMode::SkinList),
-                             screenWidth * 0.5f - 202, 63);
-            }
-            if (menuMode == MenuMode::Categories || menuMode == MenuMode::Editor)
-                drawCategories(cursor, screenWidth * 0.5f - 112, 63, row, appearance, weaponState);
+            drawMenuFrame(opening, appearance);
             action = pollMenuAction();
             if (takeKeyRelease(hotkey)) action = MenuAction::Back;
             host::scriptWait(0);
@@ -273,10 +278,10 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
         case MenuMode::SaveLoad: {
             const int result = handleSaveLoadKey(action, appearance, cursor, weaponState, returnModel,
                                                  restorePending, snapshotA, snapshotB);
-            if (result == 1) readSaveNames(saveNames);
+            if (result == 1) readSaveNames(opening.saveNames);
             if (result == 2) {
                 row = catalogIndex(appearance.model);
-                skinLabel = pedDisplayName(row);
+                opening.skinLabel = pedDisplayName(row);
             }
             break;
         }
@@ -285,7 +290,7 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
                               snapshotB);
             if (action == MenuAction::Select) {
                 row = catalogIndex(appearance.model);
-                skinLabel = pedDisplayName(row);
+                opening.skinLabel = pedDisplayName(row);
             }
             break;
         case MenuMode::Categories: handleCategoriesKey(action, cursor, row); break;

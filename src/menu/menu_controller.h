@@ -11,6 +11,21 @@ namespace vestora {
 extern const char* const mainBarLabels[4];  // item 0 is the skin label, drawn in its place
 extern const char* const categoryLabels[9]; // index 8 is the empty label
 
+// The state of one opening of the menu; all of it is discarded when the menu closes.
+struct MenuOpening {
+    WeaponEntry weaponState{};
+    MenuCursor cursor{};
+    SaveNameList saveNames{};
+    char title[32] = "";
+    const char* skinLabel = ""; // display name of the current catalogue row
+    int row = -1;               // catalogue row of the current model
+    float screenWidth = 1280;   // resolution read once at opening, for the layout
+    float screenHeight = 720;
+};
+
+// Draws one frame of the open menu: title, main bar and the current screen.
+void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance);
+
 void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
              Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
              std::int32_t hotkey);

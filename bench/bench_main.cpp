@@ -1,0 +1,358 @@
+// Benchmarks of the plug-in core against the replay host: one menu frame per screen next to the bare native
+// calls of that frame, heap allocations per frame, the catalogue lookup, the slot operations and start-up.
+#include "host/keyboard.h"
+#include "host/plugin.h"
+#include "host/script_host.h"
+#include "menu/draw.h"
+#include "menu/menu_controller.h"
+#include "peds/ped_catalog.h"
+#include "replay_host.h"
+#include "screens.h"
+#include "storage/entry_format.h"
+#include "trace.h"
+#include "weapons/weapon_catalog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+// ---- [SECTION] Counting heap allocations
+// The executable's malloc stands in for the C library's; operator new allocates through it too, so a frame
+// that allocates shows up whatever allocated.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* pointer, std::size_t size);
+
+namespace {
+std::atomic<std::uint64_t> allocationCount{0};
+} // namespace
+
+extern "C" void* malloc(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* pointer, std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
+}
+namespace {
+
+// CPU time of this thread: the ratio of two runs should not depend on what else the machine is doing.
+double threadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+constexpr std::int32_t kHotkey = 119;
+
+std::string traceFolder() {
+    const char* env = std::getenv("VESTORA_BENCH_TRACES");
+    return env != nullptr ? env : VESTORA_BENCH_TRACES;
+}
+
+// ---- [SECTION] One screen: its recorded frame, the bare calls, and the menu state that draws it
+
+struct FlatCall {
+    std::uint64_t hash;
+    int argCount;
+    std::uint64_t args[bench::kMaxArgs];
+};
+
+std::int32_t outWidth = 0;
+std::int32_t outHeight = 0;
+
+struct ScreenBench {
+    const bench::Screen* screen = nullptr;
+    bench::Trace trace;
+    std::vector<FlatCall> flat; // the frame's calls with the pointers a caller would pass
+    vestora::MenuOpening opening;
+    vestora::Appearance appearance;
+    std::string error;
+};
+
+std::vector<std::unique_ptr<ScreenBench>> screens;
+
+std::vector<FlatCall> flatten(const bench::Trace& trace) {
+    std::vector<FlatCall> out;
+    for (const bench::TraceCall& call : trace.calls) {
+        FlatCall f{call.hash, call.argCount, {}};
+        for (int i = 0; i < call.argCount; ++i) {
+            if (!call.pointer[i]) {
+                f.args[i] = call.args[i];
+            } else if (call.hasText) {
+                f.args[i] = reinterpret_cast<std::uintptr_t>(call.text.c_str());
+            } else {
+                f.args[i] = reinterpret_cast<std::uintptr_t>(i == 0 ? &outWidth : &outHeight);
+            }
+        }
+        out.push_back(f);
+    }
+    return out;
+}
+
+// The record as the plug-in holds it on that screen: the model's row, clothing as the game gives a new ped,
+// the freemode defaults, no tattoos, unarmed.
+vestora::Appearance appearanceFor(int row) {
+    vestora::Appearance a;
+    a.model = vestora::nameHash(vestora::pedModelName(row));
+    for (int s = 0; s < vestora::kClothingSlots; ++s) {
+        a.drawables[static_cast<std::size_t>(s)] = s >= 12 ? -1 : 0;
+        a.textures[static_cast<std::size_t>(s)] = s >= 12 ? -1 : 0;
+    }
+    a.tattoos.fill({-1, -1});
+    a.tattoosKept = row <= 2;
+    a.weapon = vestora::kUnarmedHash;
+    if (row == 3 || row == 4) {
+        const auto mix = static_cast<std::uint32_t>((row - 3) * 16);
+        a.faceMix = mix;
+        a.skinMix = mix;
+        a.overlays.fill({-1, 0, 20});
+    }
+    return a;
+}
+
+void buildOpening(ScreenBench& s) {
+    const bench::Screen& screen = *s.screen;
+    s.appearance = appearanceFor(screen.row);
+    vestora::MenuOpening& o = s.opening;
+    o.weaponState = vestora::weaponEntryFor(s.appearance.weapon);
+    o.cursor.x = screen.x;
+    o.cursor.y = screen.y;
+    vestora::readSaveNames(o.saveNames);
+    vestora::appendText(o.title, sizeof o.title, "Vestora ");
+    vestora::appendText(o.title, sizeof o.title, "v2.1");
+    o.row = screen.row;
+    o.skinLabel = vestora::pedDisplayName(screen.row);
+    o.screenWidth = 1280;
+    o.screenHeight = 720;
+}
+
+// What the menu loop does in one frame besides acting on a key: draw, poll, hand the frame back.
+inline void menuFrame(const ScreenBench& s) {
+    vestora::drawMenuFrame(s.opening, s.appearance);
+    vestora::MenuAction action = vestora::pollMenuAction();
+    if (vestora::takeKeyRelease(kHotkey)) action = vestora::MenuAction::Back;
+    benchmark::DoNotOptimize(action);
+    host::scriptWait(0);
+}
+
+inline void nativeFrame(const std::vector<FlatCall>& calls) {
+    for (const FlatCall& call : calls) {
+        host::nativeInit(call.hash);
+        for (int i = 0; i < call.argCount; ++i) host::nativePush64(call.args[i]);
+        std::uint64_t* result = host::nativeCall();
+        benchmark::DoNotOptimize(*result);
+    }
+}
+
+// Plays the frame once with every call compared to the recording.
+bool validate(ScreenBench& s) {
+    vestora::menuMode = s.screen->mode;
+    bench::replay(&s.trace);
+    bench::clearMismatch();
+    bench::setChecking(true);
+    menuFrame(s);
+    bench::setChecking(false);
+    std::string what;
+    if (bench::replayMismatch(&what)) {
+        s.error = what;
+    } else if (bench::replayPosition() != 0) {
+        s.error = "the frame made " + std::to_string(bench::replayPosition()) + " calls, recorded " +
+                  std::to_string(s.trace.calls.size());
+    }
+    return s.error.empty();
+}
+
+void BM_NativeReplay(benchmark::State& state, ScreenBench* s) {
+    bench::replay(&s->trace);
+    for (auto _ : state) nativeFrame(s->flat);
+    state.counters["calls"] = static_cast<double>(s->flat.size());
+}
+
+void BM_MenuFrame(benchmark::State& state, ScreenBench* s) {
+    if (!validate(*s)) {
+        state.SkipWithError(("frame differs from the recording: " + s->error).c_str());
+        return;
+    }
+    vestora::menuMode = s->screen->mode;
+    bench::replay(&s->trace);
+    const std::uint64_t allocsBefore = allocationCount.load();
+    const double menuStart = threadCpuNs();
+    for (auto _ : state) menuFrame(*s);
+    const double menuEnd = threadCpuNs();
+    const std::uint64_t allocs = allocationCount.load() - allocsBefore;
+    const auto frames = static_cast<double>(state.iterations());
+    if (bench::replayPosition() != 0) state.SkipWithError("replay out of step with the frame");
+
+    // The floor over the same number of frames, right after: the ratio needs no second run to pair with.
+    bench::replay(&s->trace);
+    const double floorStart = threadCpuNs();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) nativeFrame(s->flat);
+    const double floorEnd = threadCpuNs();
+    const double menuNs = menuEnd - menuStart;
+    const double floorNs = floorEnd - floorStart;
+    state.counters["ratio"] = floorNs > 0 ? menuNs / floorNs : 0;
+    state.counters["floor_ns"] = floorNs / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / frames;
+    state.counters["calls"] = static_cast<double>(s->flat.size());
+}
+
+// ---- [SECTION] Catalogue lookup
+
+std::vector<std::uint32_t> lookupProbes() {
+    std::vector<std::uint32_t> probes;
+    std::unordered_map<std::uint32_t, int> known;
+    for (const auto& key : vestora::detail::kHashKeys.keys) {
+        probes.push_back(key.hash);
+        known.emplace(key.hash, key.index);
+    }
+    std::mt19937 random(20240607);
+    const std::size_t hits = probes.size();
+    while (probes.size() < 2 * hits) {
+        const std::uint32_t h = static_cast<std::uint32_t>(random());
+        if (!known.contains(h)) probes.push_back(h);
+    }
+    std::shuffle(probes.begin(), probes.end(), random);
+    return probes;
+}
+
+void BM_CatalogIndex(benchmark::State& state) {
+    const std::vector<std::uint32_t> probes = lookupProbes();
+    for (auto _ : state) {
+        int sum = 0;
+        for (std::uint32_t h : probes) sum += vestora::catalogIndex(h);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(probes.size()));
+    state.counters["ns_per_lookup"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * static_cast<std::int64_t>(probes.size())),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_UnorderedMap(benchmark::State& state) {
+    const std::vector<std::uint32_t> probes = lookupProbes();
+    std::unordered_map<std::uint32_t, int> map;
+    map.reserve(vestora::detail::kHashKeyCount);
+    for (const auto& key : vestora::detail::kHashKeys.keys) map.emplace(key.hash, key.index);
+    for (auto _ : state) {
+        int sum = 0;
+        for (std::uint32_t h : probes) {
+            const auto it = map.find(h);
+            sum += it == map.end() ? -1 : it->second;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(probes.size()));
+    state.counters["ns_per_lookup"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * static_cast<std::int64_t>(probes.size())),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// ---- [SECTION] Slots and start-up, on a data file with all 25 slots in use
+
+void BM_SaveSlot(benchmark::State& state) {
+    const vestora::Appearance look = appearanceFor(3);
+    bench::replay(nullptr);
+    for (auto _ : state) {
+        if (!vestora::saveSlot(7, "Saved look 8", look)) state.SkipWithError("saveSlot failed");
+    }
+}
+
+void BM_LoadSlot(benchmark::State& state) {
+    vestora::Appearance look;
+    bench::replay(nullptr);
+    const std::uint64_t before = allocationCount.load();
+    for (auto _ : state) {
+        if (!vestora::loadSlot(7, look)) state.SkipWithError("loadSlot failed");
+    }
+    state.counters["allocs"] =
+        static_cast<double>(allocationCount.load() - before) / static_cast<double>(state.iterations());
+}
+
+// Attach, then the script's first frame (reading the settings of the data file) up to its first wait.
+void BM_StartUp(benchmark::State& state) {
+    bench::replay(nullptr);
+    for (auto _ : state) {
+        vestora::pluginAttach(nullptr);
+        bench::ScriptFn script = bench::registeredScript();
+        bench::setStopInWait(true);
+        try {
+            if (script != nullptr) script();
+        } catch (const host::ScriptStop&) {
+        }
+        bench::setStopInWait(false);
+        state.PauseTiming();
+        vestora::pluginDetach();
+        state.ResumeTiming();
+    }
+}
+
+std::filesystem::path workFolder;
+std::filesystem::path previousFolder;
+
+bool prepare() {
+    const std::string folder = traceFolder();
+    char pattern[] = "/tmp/vestora-bench-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return false;
+    workFolder = pattern;
+    std::error_code ec;
+    std::filesystem::copy_file(folder + "/full.ini", workFolder / "Vestora.ini", ec);
+    if (ec) {
+        std::fprintf(stderr, "vestora-bench: no %s/full.ini\n", folder.c_str());
+        return false;
+    }
+    previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(workFolder);
+    for (const bench::Screen& screen : bench::kScreens) {
+        auto s = std::make_unique<ScreenBench>();
+        s->screen = &screen;
+        std::string error;
+        if (!bench::readTraceFile(folder + "/" + screen.name + ".trace", s->trace, error)) {
+            std::fprintf(stderr, "vestora-bench: %s: %s\n", screen.name, error.c_str());
+            return false;
+        }
+        s->flat = flatten(s->trace);
+        buildOpening(*s);
+        screens.push_back(std::move(s));
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!prepare()) return 1;
+    for (auto& s : screens)
+        benchmark::RegisterBenchmark(("NativeReplay/" + std::string(s->screen->name)).c_str(),
+                                     BM_NativeReplay, s.get());
+    for (auto& s : screens)
+        benchmark::RegisterBenchmark(("MenuFrame/" + std::string(s->screen->name)).c_str(), BM_MenuFrame,
+                                     s.get());
+    benchmark::RegisterBenchmark("CatalogIndex", BM_CatalogIndex);
+    benchmark::RegisterBenchmark("CatalogIndex/UnorderedMap", BM_UnorderedMap);
+    benchmark::RegisterBenchmark("SaveSlot", BM_SaveSlot);
+    benchmark::RegisterBenchmark("LoadSlot", BM_LoadSlot);
+    benchmark::RegisterBenchmark("StartUp", BM_StartUp);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::current_path(previousFolder, ec);
+    std::filesystem::remove_all(workFolder, ec);
+    return 0;
+}
