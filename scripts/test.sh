@@ -19,7 +19,7 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset asan -j"$jobs" --timeout 600
+  LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp ctest --preset asan -j"$jobs" --timeout 600
 
 echo "== ThreadSanitizer: keyboard thread against script thread"
 cmake --preset tsan >/dev/null

@@ -28,10 +28,19 @@ std::string currentHeader() {
     return text;
 }
 
-bool isNumber(std::string_view token) {
+// A token copied unchanged into the new line must not carry control bytes (a stray CR or NUL would end up
+// inside the saved line).
+bool isPlainText(std::string_view token) {
+    for (char c : token)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+// A copied token must read back as the kind of value its new position holds.
+bool isNumber(std::string_view token, bool isSigned) {
     std::int32_t s = 0;
     std::uint32_t u = 0;
-    return readSigned(token, s) || readUnsigned(token, u);
+    return isPlainText(token) && (isSigned ? readSigned(token, s) : readUnsigned(token, u));
 }
 
 // What an old line left out, by current position 1..36.
@@ -213,7 +222,7 @@ std::string convertOldEntry(std::string_view line) {
         if (needsSigned && !readSigned(token, v)) return {};
         if (k == 0) {
             std::uint32_t model = 0;
-            if (!readUnsigned(token, model)) return {};
+            if (!isPlainText(token) || !readUnsigned(token, model)) return {};
             row = catalogIndex(model);
             if (row == -1) {
                 append(out, formatUint(GAMEPLAY::GET_HASH_KEY("player_one")).c_str());
@@ -246,7 +255,8 @@ std::string convertOldEntry(std::string_view line) {
         } else if ((k >= 31 && k <= 36) || k == 39 || k == 40) {
             // dropped
         } else {
-            if (!isNumber(token)) return {};
+            // Old positions up to 24 become clothing values (signed); 42 and 43 the tint and components.
+            if (!isNumber(token, k < 25)) return {};
             append(out, token);
             position = k < 25 ? k + 1 : k - 7;
         }

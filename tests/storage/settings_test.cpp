@@ -135,6 +135,11 @@ TEST_F(StorageTest, old_entries_in_the_current_form) {
         {"Bad 2602752943 1 x", ""},
         {"Bad 2602752943 1  2", ""},
         {"Bad -", ""},
+        // Control bytes in a copied value would end up inside the saved line.
+        {"Bad 2602752943 1 1 1\r 1", ""},
+        {std::string("Bad 2602752943\0 1", 18), ""},
+        // A clothing value must read back as a signed number.
+        {"Bad 2602752943 1 4294967295", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(convertOldEntry(c.old), c.expected) << c.old;
 }
