@@ -52,11 +52,17 @@ struct TokenReader {
         else
             ok = false;
     }
-    // Written unsigned, read back as a signed value.
+    // Written unsigned, read back as a signed value. A value above the signed range is what the writer makes
+    // of a negative one, so it is taken as written rather than losing the whole entry on the next load.
     void readIntAsUint(std::uint32_t& field) {
         std::int32_t value = 0;
-        if (ok && readSigned(next(), value))
+        std::uint32_t wide = 0;
+        const std::string_view token = next();
+        if (ok && readSigned(token, value))
             field = static_cast<std::uint32_t>(value);
+        else if (ok && readUnsigned(token, wide) && !token.empty() && token.front() != '-' &&
+                 token.front() != '+')
+            field = wide;
         else
             ok = false;
     }

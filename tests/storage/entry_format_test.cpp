@@ -145,6 +145,18 @@ TEST(entry_format_test, round_trip_of_every_field) {
     EXPECT_TRUE(game.world.notifications.empty());
 }
 
+// A hand-edited mix of -1 reads as 4294967295 and is written back that way; the next load must still read it.
+TEST(entry_format_test, a_mix_outside_the_signed_range_survives_a_second_round_trip) {
+    sim::Game game;
+    Appearance look = sampleLook(kFreemodeMale);
+    look.faceMix = 0xFFFFFFFFu;
+    look.skinMix = 0x80000000u;
+    Appearance read = otherLook();
+    ASSERT_TRUE(readEntry(writeEntry("mix", look), read));
+    EXPECT_EQ(read.faceMix, 0xFFFFFFFFu);
+    EXPECT_EQ(read.skinMix, 0x80000000u);
+}
+
 TEST(entry_format_test, number_reading) {
     struct Case {
         const char* token;
