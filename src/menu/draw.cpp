@@ -96,15 +96,36 @@ void showNotification(const char* text) {
     UI::_DRAW_NOTIFICATION(false, false);
 }
 
+namespace {
+
+// Decimal digits of value at the start of out, then the terminating zero. Written by hand: snprintf costs
+// more than the rest of a menu line's own work, and the editors format two or three numbers per row every
+// frame.
+void writeDecimal(char* out, bool negative, std::uint32_t magnitude) {
+    char reversed[10];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + magnitude % 10u);
+        magnitude /= 10u;
+    } while (magnitude != 0);
+    if (negative) *out++ = '-';
+    while (n > 0) *out++ = reversed[--n];
+    *out = '\0';
+}
+
+} // namespace
+
 NumberText formatInt(std::int32_t value) {
     NumberText out;
-    std::snprintf(out.text, sizeof out.text, "%d", static_cast<int>(value));
+    // The magnitude in unsigned arithmetic, so the most negative value needs no special case.
+    const auto bits = static_cast<std::uint32_t>(value);
+    writeDecimal(out.text, value < 0, value < 0 ? 0u - bits : bits);
     return out;
 }
 
 NumberText formatUint(std::uint32_t value) {
     NumberText out;
-    std::snprintf(out.text, sizeof out.text, "%lu", static_cast<unsigned long>(value));
+    writeDecimal(out.text, false, value);
     return out;
 }
 

@@ -801,7 +801,8 @@ struct HashKeys {
     HashKey keys[kHashKeyCount];
 };
 
-// Every model hash to its row and every weapon hash to its weapon index, sorted by hash for binary search.
+// Every model hash to its row and every weapon hash to its weapon index, sorted by hash (which shows them
+// distinct).
 constexpr HashKeys buildHashKeys() {
     HashKeys out{};
     int n = 0;
@@ -832,24 +833,52 @@ constexpr bool hashesStrictlyAscending() {
     return true;
 }
 static_assert(hashesStrictlyAscending(), "two catalogue or weapon names share a hash");
+static_assert(kHashKeys.keys[0].hash != 0, "a name hashes to 0, which marks an empty lookup slot");
+
+// An open-addressing table of the same keys, built at compile time: slot = the hash's low bits, then the next
+// slots in turn. Under 40 % full, a hit or a miss reads one or two neighbouring slots, where a search over
+// the sorted keys takes ten dependent, unpredictable steps. Slot hash 0 marks an empty slot (no name hashes
+// to 0, checked below), and an empty slot's index is -1, so a lookup of 0 ends on one and answers -1.
+inline constexpr std::uint32_t kLookupSlots = 2048;
+static_assert((kLookupSlots & (kLookupSlots - 1)) == 0 && kLookupSlots * 2 > kHashKeyCount * 5);
+
+struct LookupTable {
+    HashKey slots[kLookupSlots];
+    int longestRun; // most slots any lookup reads
+};
+
+constexpr LookupTable buildLookupTable() {
+    LookupTable out{};
+    for (HashKey& slot : out.slots) slot = {0, -1};
+    for (const HashKey& key : kHashKeys.keys) {
+        std::uint32_t i = key.hash & (kLookupSlots - 1);
+        while (out.slots[i].hash != 0) i = (i + 1) & (kLookupSlots - 1);
+        out.slots[i] = key;
+    }
+    // The longest run of occupied slots bounds every lookup, a miss included.
+    int run = 0;
+    for (std::uint32_t i = 0; i < 2 * kLookupSlots; ++i) {
+        run = out.slots[i & (kLookupSlots - 1)].hash != 0 ? run + 1 : 0;
+        if (run + 1 > out.longestRun) out.longestRun = run + 1;
+    }
+    return out;
+}
+
+inline constexpr LookupTable kLookupTable = buildLookupTable();
+static_assert(kLookupTable.longestRun <= 16, "the lookup table's keys cluster: choose another slot count");
 
 } // namespace detail
 
 // The catalogue row of a model hash (0..725), else the weapon index of a weapon hash (0..61), else -1.
 // Callers that want a row pass model hashes only: a weapon hash also yields a small number.
 constexpr int catalogIndex(std::uint32_t hash) {
-    int lo = 0;
-    int hi = detail::kHashKeyCount;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        const std::uint32_t pivot = detail::kHashKeys.keys[mid].hash;
-        if (pivot == hash) return detail::kHashKeys.keys[mid].index;
-        if (pivot < hash)
-            lo = mid + 1;
-        else
-            hi = mid;
+    std::uint32_t i = hash & (detail::kLookupSlots - 1);
+    for (;;) {
+        const detail::HashKey& slot = detail::kLookupTable.slots[i];
+        if (slot.hash == hash) return slot.index;
+        if (slot.hash == 0) return -1;
+        i = (i + 1) & (detail::kLookupSlots - 1);
     }
-    return -1;
 }
 
 static_assert(catalogIndex(0) == -1, "a name hashes to 0, which callers use for no model");

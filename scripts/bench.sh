@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds vestora-bench in the simulator build and runs it, writing the results as JSON to build/bench.json.
+# Extra arguments go to the benchmark (Google Benchmark's flags, e.g. --benchmark_filter=MenuFrame).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake --preset sim >/dev/null
+cmake --build --preset sim -j"$jobs" --target vestora-bench
+build/sim/bench/vestora-bench --benchmark_out=build/bench.json --benchmark_out_format=json "$@"
