@@ -34,7 +34,7 @@ foreach(dir host menu peds appearance tattoos weapons storage scenarios sim)
     vestora_test_dir(${dir})
 endforeach()
 
-foreach(sub tools/play bench)
+foreach(sub tools/play bench tests/soak)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${sub}/CMakeLists.txt)
         add_subdirectory(${sub})
     endif()
