@@ -1,5 +1,6 @@
 #pragma once
 // A quiet simulated game for the fuzz targets: natives work, nothing is recorded, each run in its own folder.
+#include "storage/file_system.h"
 #include "world/game.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ inline sim::Game& game() {
     static sim::Game* g = [] {
         auto* created = new sim::Game(sim::GameOptions{});
         created->world.recordCalls = false;
+        vestora::fs::setDurableForTest(false);
         created->world.onError = [](const std::string& message) {
             std::fprintf(stderr, "simulator: %s\n", message.c_str());
             std::abort();

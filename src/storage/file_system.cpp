@@ -16,6 +16,7 @@ namespace vestora::fs {
 namespace {
 
 FailStep failStep = FailStep::None;
+bool durable = true;
 
 bool failing(FailStep step) {
     return failStep == step;
@@ -50,6 +51,10 @@ std::wstring widen(const std::string& text) {
 #endif
 
 } // namespace
+
+void setDurableForTest(bool syncToDisk) {
+    durable = syncToDisk;
+}
 
 void failStepForTest(FailStep step) {
     failStep = step;
@@ -104,7 +109,7 @@ bool replaceFile(const char* path, std::string_view bytes) {
         ok = WriteFile(file, bytes.data() + done, static_cast<DWORD>(chunk), &wrote, nullptr) && wrote > 0;
         done += wrote;
     }
-    ok = ok && !failing(FailStep::Flush) && FlushFileBuffers(file);
+    ok = ok && !failing(FailStep::Flush) && (!durable || FlushFileBuffers(file));
     ok = CloseHandle(file) && ok;
     ok = ok && !failing(FailStep::Replace) &&
          MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
@@ -152,7 +157,7 @@ bool replaceFile(const char* path, std::string_view bytes) {
         ok = wrote > 0;
         if (ok) done += static_cast<std::size_t>(wrote);
     }
-    ok = ok && !failing(FailStep::Flush) && ::fsync(fd) == 0;
+    ok = ok && !failing(FailStep::Flush) && (!durable || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     ok = ok && !failing(FailStep::Replace) && ::rename(temp.c_str(), path) == 0;
     if (!ok) {
@@ -161,7 +166,7 @@ bool replaceFile(const char* path, std::string_view bytes) {
     }
     // The rename itself reaches the disk with the folder; failing here no longer risks the old file.
     const std::string folder = directoryOf(path);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = durable ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

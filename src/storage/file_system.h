@@ -22,5 +22,7 @@ bool replaceFile(const char* path, std::string_view bytes);
 enum class FailStep { None, Open, Write, Flush, Replace };
 // The next replaceFile calls fail at that step until it is set back to None.
 void failStepForTest(FailStep step);
+// Fuzzing and soak runs write the file many thousand times; they may skip the sync to disk.
+void setDurableForTest(bool syncToDisk);
 
 } // namespace vestora::fs
