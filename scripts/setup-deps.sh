@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine64
+  wine wine64
   libcairo2-dev fonts-dejavu-core
   clang libclang-rt-14-dev
   clang-format tmux valgrind
