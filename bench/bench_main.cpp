@@ -141,8 +141,9 @@ void buildOpening(ScreenBench& s) {
     o.screenHeight = 720;
 }
 
-// What the menu loop does in one frame besides acting on a key: draw, poll, hand the frame back.
-inline void menuFrame(const ScreenBench& s) {
+// What the menu loop does in one frame besides acting on a key: draw, poll, hand the frame back. Not inlined,
+// so a profiler can count exactly these (--profile below).
+[[gnu::noinline]] void menuFrame(const ScreenBench& s) {
     vestora::drawMenuFrame(s.opening, s.appearance);
     vestora::MenuAction action = vestora::pollMenuAction();
     if (vestora::takeKeyRelease(kHotkey)) action = vestora::MenuAction::Back;
@@ -150,7 +151,7 @@ inline void menuFrame(const ScreenBench& s) {
     host::scriptWait(0);
 }
 
-inline void nativeFrame(const std::vector<FlatCall>& calls) {
+[[gnu::noinline]] void nativeFrame(const std::vector<FlatCall>& calls) {
     for (const FlatCall& call : calls) {
         host::nativeInit(call.hash);
         for (int i = 0; i < call.argCount; ++i) host::nativePush64(call.args[i]);
@@ -332,9 +333,44 @@ bool prepare() {
     return true;
 }
 
+// --profile=<screen>:<menu|floor>:<frames> plays that many frames of one screen and nothing else, for
+// valgrind --tool=callgrind --toggle-collect=menuFrame (or nativeFrame).
+int profile(const std::string& spec) {
+    const std::size_t first = spec.find(':');
+    const std::size_t second = spec.find(':', first + 1);
+    if (first == std::string::npos || second == std::string::npos) return 2;
+    const std::string name = spec.substr(0, first);
+    const bool menu = spec.substr(first + 1, second - first - 1) == "menu";
+    const long frames = std::atol(spec.c_str() + second + 1);
+    for (auto& s : screens) {
+        if (name != s->screen->name) continue;
+        if (!validate(*s)) {
+            std::fprintf(stderr, "vestora-bench: %s: %s\n", s->screen->name, s->error.c_str());
+            return 1;
+        }
+        bench::replay(&s->trace);
+        for (long i = 0; i < frames; ++i) {
+            if (menu)
+                menuFrame(*s);
+            else
+                nativeFrame(s->flat);
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "vestora-bench: no screen %s\n", name.c_str());
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]).starts_with("--profile=")) {
+        const int status = prepare() ? profile(argv[1] + 10) : 1;
+        std::error_code ec;
+        std::filesystem::current_path(previousFolder, ec);
+        std::filesystem::remove_all(workFolder, ec);
+        return status;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (!prepare()) return 1;

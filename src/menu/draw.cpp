@@ -139,12 +139,18 @@ char* appendText(char* dst, int size, const char* src) {
 }
 
 LabelText counterLabel(const char* prefix, std::int32_t value, std::int32_t count) {
+    // Written front to back in one pass; cut at the end of the buffer like appendText.
     LabelText out;
-    out.text[0] = '\0';
-    appendText(out.text, sizeof out.text, prefix);
-    appendText(out.text, sizeof out.text, formatInt(value).text);
-    appendText(out.text, sizeof out.text, " of ");
-    appendText(out.text, sizeof out.text, formatInt(count).text);
+    char* at = out.text;
+    char* const last = out.text + sizeof out.text - 1;
+    const auto put = [&](const char* text) {
+        while (text != nullptr && *text != '\0' && at < last) *at++ = *text++;
+    };
+    put(prefix);
+    put(formatInt(value).text);
+    put(" of ");
+    put(formatInt(count).text);
+    *at = '\0';
     return out;
 }
 
