@@ -4,7 +4,7 @@ set(VESTORA_STATIC_RUNTIME -static -static-libgcc -static-libstdc++)
 add_library(Vestora SHARED ${CMAKE_SOURCE_DIR}/src/host/win/dll_main.cpp ${CMAKE_SOURCE_DIR}/src/host/win/host_binding.cpp)
 target_link_libraries(Vestora PRIVATE vestora_core)
 target_compile_options(Vestora PRIVATE ${VESTORA_WARNINGS})
-target_link_options(Vestora PRIVATE ${VESTORA_STATIC_RUNTIME} -Wl,--exclude-all-symbols)
+target_link_options(Vestora PRIVATE ${VESTORA_STATIC_RUNTIME} -Wl,--exclude-all-symbols -s)
 set_target_properties(Vestora PROPERTIES PREFIX "" SUFFIX ".asi" OUTPUT_NAME "Vestora")
 
 # The stand-in host and its runner, for running the shipped binary under wine.
