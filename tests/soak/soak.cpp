@@ -185,8 +185,11 @@ class Soak {
                     stats_.deaths, stats_.arrests, stats_.damages, stats_.reloads, stats_.conversions);
         std::printf("checks: %ld weapon carries, %ld saved entries against the ped\n", stats_.weaponChecks,
                     stats_.entryChecks);
-        std::printf("rss after warm-up: %.1f MiB, highest: %.1f MiB\n",
-                    static_cast<double>(rssBase_) / 1048576.0, static_cast<double>(rssMax_) / 1048576.0);
+        if (kCheckRss)
+            std::printf("rss after warm-up: %.1f MiB, highest: %.1f MiB\n",
+                        static_cast<double>(rssBase_) / 1048576.0, static_cast<double>(rssMax_) / 1048576.0);
+        else
+            std::printf("rss: not checked under AddressSanitizer (its leak check runs at exit)\n");
     }
 
   private:
@@ -288,7 +291,10 @@ class Soak {
             "WEAPON_PISTOL",      "WEAPON_KNIFE",        "WEAPON_CARBINERIFLE", "WEAPON_GRENADE",
             "WEAPON_SNIPERRIFLE", "WEAPON_PUMPSHOTGUN",  "WEAPON_MICROSMG",     "WEAPON_BAT",
             "WEAPON_STICKYBOMB",  "WEAPON_COMBATPISTOL", "WEAPON_HEAVYSNIPER",  "WEAPON_MOLOTOV"};
-        if (!isHuman()) return;
+        // Nobody picks up weapons while dead, being arrested or being switched back.
+        if (!isHuman() || world().deadFramesLeft > 0 || world().arrestFramesLeft > 0 ||
+            world().frameNumber < busyUntil_)
+            return;
         sim::Ped& ped = world().player();
         for (int i = 0; i < count; ++i) {
             const std::uint32_t hash = world().modelHash(names[roll(static_cast<int>(std::size(names)))]);
@@ -579,7 +585,10 @@ class Soak {
         } else if (r < 930) {
             damageDataFile();
         } else if (r < 945) {
-            reload();
+            // Not in the middle of a switch back: a reload ends the script, and what it carried with it.
+            if (world().frameNumber > busyUntil_ && world().deadFramesLeft == 0 &&
+                world().arrestFramesLeft == 0)
+                reload();
         } else if (r < 960) {
             giveRandomWeapons(between(1, 3));
         } else {
