@@ -52,7 +52,9 @@ void scriptMain() {
             }
         });
         guarded([&] {
-            if (state.restorePending) restoreAfterDeathOrArrest(state.restorePending, state.returnModel);
+            if (state.restorePending)
+                restoreAfterDeathOrArrest(state.restorePending, state.returnModel, state.snapshotA,
+                                          state.snapshotB);
         });
         host::scriptWait(0);
     }

@@ -94,7 +94,8 @@ void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
     STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
 }
 
-void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel) {
+void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
+                               const WeaponObjectList& snapshotA, const ThrownAmmoList& snapshotB) {
     const Player player = PLAYER::PLAYER_ID();
     Ped ped = PLAYER::PLAYER_PED_ID();
     if (!ENTITY::DOES_ENTITY_EXIST(ped)) return;
@@ -112,7 +113,13 @@ void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel) 
     STREAMING::REQUEST_MODEL(model);
     WeaponObjectList carriedA;
     ThrownAmmoList carriedB;
-    captureLoadout(ped, carriedA, carriedB, nullptr);
+    if (PED::IS_PED_HUMAN(ped)) {
+        captureLoadout(ped, carriedA, carriedB, nullptr);
+    } else {
+        // An animal carries nothing; its weapons wait in the kept lists and must not be stranded there.
+        carriedA = snapshotA;
+        carriedB = snapshotB;
+    }
     while (!STREAMING::HAS_MODEL_LOADED(model)) waitFrame();
     PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
     PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());

@@ -21,6 +21,9 @@ void pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::ui
               bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB);
 void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
                  bool& restorePending);
-void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel);
+// The kept lists are read (not changed) when the player dies or is arrested as a model that cannot hold
+// weapons: the weapons waiting there come back on the protagonist.
+void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
+                               const WeaponObjectList& snapshotA, const ThrownAmmoList& snapshotB);
 
 } // namespace vestora

@@ -117,6 +117,25 @@ TEST_F(SkinSwitchScenario, ModelOutsideTheCatalogueHasAnEmptySkinLabel) {
 }
 
 // The switching operations called directly, with the values the script function keeps.
+TEST_F(SkinSwitchScenario, DyingAsAnAnimalGivesTheKeptWeaponsToTheProtagonist) {
+    start(test::pluginOptions("player_two"));
+    armPlayer();
+    openMenu();
+    test::pressKeys(*game, {Key::Right, Key::Select});
+    pick({Key::Left}); // page 37, line 0: the first animal
+    ASSERT_EQ(game->world.player().model, hash("a_c_chop"));
+    ASSERT_TRUE(game->world.player().weapons.empty());
+    press(Key::Back);
+    press(Key::Back);
+    press(Key::Back); // the menu is closed
+    ASSERT_TRUE(game->world.playerControl);
+
+    game->world.killPlayer();
+    game->step(game->world.respawnFrames + 20);
+    EXPECT_EQ(game->world.player().model, hash("player_two"));
+    expectArmed(kUnarmedHash);
+}
+
 class SkinSwitchTest : public ::testing::Test {
   protected:
     void SetUp() override { start("player_zero"); }
@@ -208,7 +227,7 @@ TEST_F(SkinSwitchTest, DeathOrArrestWithNoProtagonistLeftBecomesPlayerOne) {
         restorePending = true;
         menuMode = MenuMode::Categories;
 
-        restoreAfterDeathOrArrest(restorePending, 0); // alive and free: nothing
+        restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB); // alive and free: nothing
         EXPECT_TRUE(restorePending);
         EXPECT_EQ(menuMode, MenuMode::Categories);
 
@@ -216,13 +235,13 @@ TEST_F(SkinSwitchTest, DeathOrArrestWithNoProtagonistLeftBecomesPlayerOne) {
             game->world.arrestPlayer();
         else
             game->world.killPlayer();
-        restoreAfterDeathOrArrest(restorePending, 0);
+        restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB);
         EXPECT_FALSE(restorePending);
         EXPECT_EQ(menuMode, MenuMode::MainBar);
         EXPECT_EQ(player().model, hash("player_one"));
         EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 1u);
         EXPECT_EQ(player().currentWeapon, kUnarmedHash);
-        restoreAfterDeathOrArrest(restorePending, 0);
+        restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB);
         EXPECT_EQ(countOf(game->world.notifications, "Switching to player"), 1);
     }
 }
@@ -230,7 +249,7 @@ TEST_F(SkinSwitchTest, DeathOrArrestWithNoProtagonistLeftBecomesPlayerOne) {
 TEST_F(SkinSwitchTest, DyingAsAProtagonistWithNothingPendingSwitchesNothing) {
     menuMode = MenuMode::SkinList;
     game->world.killPlayer();
-    restoreAfterDeathOrArrest(restorePending, hash("player_two"));
+    restoreAfterDeathOrArrest(restorePending, hash("player_two"), snapshotA, snapshotB);
     EXPECT_EQ(menuMode, MenuMode::MainBar);
     EXPECT_EQ(game->world.modelChanges, 0);
     EXPECT_TRUE(game->world.notifications.empty());
