@@ -31,7 +31,10 @@ if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 fi
 
-echo "== Simulator build"
+echo "== Simulator build: soak, a seeded random player for 200,000 frames"
 cmake --preset sim >/dev/null
 cmake --build --preset sim -j"$jobs"
+build/sim/tests/soak/vestora-soak --frames "${SOAK_FRAMES:-200000}" --seed "${SOAK_SEED:-2026}"
+
+echo "== Simulator build: unit and scenario tests"
 ctest --preset sim -j"$jobs" --timeout 600
