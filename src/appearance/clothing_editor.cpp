@@ -1,6 +1,8 @@
 // Drawable and texture of every clothing slot, on any model: the game reports what the model offers.
 #include "appearance/clothing_editor.h"
 
+#include "menu/editor_grid.h"
+
 #include "menu/draw.h"
 #include "menu/menu_controller.h"
 
@@ -156,16 +158,8 @@ void handleSlotPanelKey(MenuAction action, Appearance& appearance, int category,
             column = 1;
         }
         break;
-    case MenuAction::Left:
-        if (column == 0)
-            menuMode = MenuMode::Categories;
-        else
-            --column;
-        break;
-    case MenuAction::Right:
-        ++column;
-        if (column >= kColumns) column = 0;
-        break;
+    case MenuAction::Left: grid::leftOrLeave(cursor); break;
+    case MenuAction::Right: grid::nextColumn(cursor, kColumns); break;
     case MenuAction::Up:
     case MenuAction::Down: stepValues(action, appearance, slot, column); break;
     case MenuAction::None: break;
@@ -180,49 +174,22 @@ void handleClothingKey(MenuAction action, Appearance& appearance, MenuCursor& cu
     const bool protagonist = !freemode && isProtagonistRow(row);
     switch (action) {
     case MenuAction::Select:
-        if (r < kListRows - 1) {
-            ++r;
-        } else {
-            // On to the next category; where Clothing is the last one listed (animals), start over.
-            ++category;
-            if (category >= categoryCount(row)) category = 0;
-            r = 0;
-        }
-        c = 1;
+        grid::selectNext(cursor, kListRows);
+        // Where Clothing is the last category listed (animals), the next one is the first.
+        if (category >= categoryCount(row)) category = 0;
         break;
     case MenuAction::Back:
-        if (c == 0) {
-            menuMode = MenuMode::Categories;
-        } else if (r > 0) {
-            --r;
-            c = 1;
-        } else {
-            // Back onto the last row of the previous category: Face Detail for freemode, else the Hair panel.
-            --category;
-            c = 1;
-            r = row == 3 ? 12 : row == 4 ? 13 : 0;
-        }
+        // Back onto the last row of the previous category: Face Detail for freemode, else the Hair panel.
+        grid::backOrPrevious(cursor, row == 3 ? 12 : row == 4 ? 13 : 0);
         break;
-    case MenuAction::Left:
-        if (c == 0)
-            menuMode = MenuMode::Categories;
-        else
-            --c;
-        break;
-    case MenuAction::Right:
-        ++c;
-        if (c >= kColumns) c = 0;
-        break;
+    case MenuAction::Left: grid::leftOrLeave(cursor); break;
+    case MenuAction::Right: grid::nextColumn(cursor, kColumns); break;
     case MenuAction::Up:
     case MenuAction::Down:
-        if (c == 0) {
-            if (action == MenuAction::Up)
-                r = r <= 0 ? kListRows - 1 : r - 1;
-            else
-                r = r >= kListRows - 1 ? 0 : r + 1;
-        } else {
+        if (c == 0)
+            grid::moveRow(action, cursor, kListRows);
+        else
             stepValues(action, appearance, clothingRowSlot(r + 2, freemode, protagonist), c);
-        }
         break;
     case MenuAction::None: break;
     }

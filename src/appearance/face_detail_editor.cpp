@@ -1,6 +1,8 @@
 // "Face Detail": hair style and colours, eye colour and the head overlays, one grid row per head item.
 #include "appearance/face_detail_editor.h"
 
+#include "menu/editor_grid.h"
+
 #include "menu/draw.h"
 
 namespace vestora {
@@ -152,46 +154,18 @@ void handleFaceDetailKey(MenuAction action, Appearance& appearance, MenuCursor& 
     std::int32_t& column = cursor.xOf(MenuMode::Editor);
     const int rows = rowCount(modelRow);
     switch (action) {
-    case MenuAction::Select:
-        if (row < rows - 1) {
-            ++row;
-        } else {
-            cursor.yOf(MenuMode::Categories) += 1; // on to "Clothing"
-            row = 0;
-        }
-        column = 1;
-        break;
-    case MenuAction::Back:
-        if (column == 0) {
-            menuMode = MenuMode::Categories;
-        } else if (row > 0) {
-            --row;
-            column = 1;
-        } else {
-            cursor.yOf(MenuMode::Categories) -= 1; // back to "Face Shape", its last row
-            row = kFaceFeatures - 1;
-            column = 1;
-        }
-        break;
-    case MenuAction::Left:
-        if (column != 0)
-            --column;
-        else
-            menuMode = MenuMode::Categories;
-        break;
+    case MenuAction::Select: grid::selectNext(cursor, rows); break;                // on to "Clothing"
+    case MenuAction::Back: grid::backOrPrevious(cursor, kFaceFeatures - 1); break; // "Face Shape", last row
+    case MenuAction::Left: grid::leftOrLeave(cursor); break;
     case MenuAction::Right:
-        ++column;
-        if (column >= faceDetailColumns(faceDetailRowItem(row, modelRow))) column = 0;
+        grid::nextColumn(cursor, faceDetailColumns(faceDetailRowItem(row, modelRow)));
         break;
     case MenuAction::Up:
     case MenuAction::Down:
-        if (column != 0) {
+        if (column != 0)
             stepFaceDetailValue(action, appearance, column, faceDetailRowItem(row, modelRow));
-        } else if (action == MenuAction::Up) {
-            row = row <= 0 ? rows - 1 : row - 1;
-        } else {
-            row = row >= rows - 1 ? 0 : row + 1;
-        }
+        else
+            grid::moveRow(action, cursor, rows);
         break;
     case MenuAction::None: break;
     }

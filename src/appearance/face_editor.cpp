@@ -1,6 +1,8 @@
 // "Base Face" and "Face Shape": parents, mixes and the twenty face-shape features of the freemode characters.
 #include "appearance/face_editor.h"
 
+#include "menu/editor_grid.h"
+
 #include "menu/draw.h"
 
 namespace vestora {
@@ -56,10 +58,6 @@ bool isStep(MenuAction action) {
 }
 
 // Left, Right and Back in the label column are the same on both screens.
-void toggleColumn(std::int32_t& column) {
-    column = column == 0 ? 1 : 0;
-}
-
 } // namespace
 
 void applyFaceMixes(const Appearance& appearance, Ped ped) {
@@ -87,37 +85,22 @@ void handleBaseFaceKey(MenuAction action, Appearance& appearance, MenuCursor& cu
     std::int32_t& row = cursor.yOf(MenuMode::Editor);
     std::int32_t& column = cursor.xOf(MenuMode::Editor);
     switch (action) {
-    case MenuAction::Select:
-        if (row < kBaseFaceRows - 1) {
-            ++row;
-        } else {
-            cursor.yOf(MenuMode::Categories) += 1; // on to "Face Shape"
-            row = 0;
-        }
-        column = 1;
-        break;
+    case MenuAction::Select: grid::selectNext(cursor, kBaseFaceRows); break; // on to "Face Shape"
     case MenuAction::Back:
+        // There is no category before "Base Face": its first row leaves to the category list.
         if (column != 0 && row > 0)
             --row;
         else
             menuMode = MenuMode::Categories;
         break;
-    case MenuAction::Left:
-        if (column != 0)
-            column = 0;
-        else
-            menuMode = MenuMode::Categories;
-        break;
-    case MenuAction::Right: toggleColumn(column); break;
+    case MenuAction::Left: grid::leftOrLeave(cursor); break;
+    case MenuAction::Right: grid::nextColumn(cursor, 2); break;
     case MenuAction::Up:
     case MenuAction::Down:
-        if (column != 0) {
+        if (column != 0)
             stepBaseFaceValue(action, appearance, cursor);
-        } else if (action == MenuAction::Up) {
-            row = row <= 0 ? kBaseFaceRows - 1 : row - 1;
-        } else {
-            row = row >= kBaseFaceRows - 1 ? 0 : row + 1;
-        }
+        else
+            grid::moveRow(action, cursor, kBaseFaceRows);
         break;
     case MenuAction::None: break;
     }
@@ -127,34 +110,10 @@ void handleFaceShapeKey(MenuAction action, Appearance& appearance, MenuCursor& c
     std::int32_t& row = cursor.yOf(MenuMode::Editor);
     std::int32_t& column = cursor.xOf(MenuMode::Editor);
     switch (action) {
-    case MenuAction::Select:
-        if (row < kFaceFeatures - 1) {
-            ++row;
-        } else {
-            cursor.yOf(MenuMode::Categories) += 1; // on to "Face Detail"
-            row = 0;
-        }
-        column = 1;
-        break;
-    case MenuAction::Back:
-        if (column == 0) {
-            menuMode = MenuMode::Categories;
-        } else if (row > 0) {
-            --row;
-            column = 1;
-        } else {
-            cursor.yOf(MenuMode::Categories) -= 1; // back to "Base Face", its last row
-            row = kBaseFaceRows - 1;
-            column = 1;
-        }
-        break;
-    case MenuAction::Left:
-        if (column != 0)
-            column = 0;
-        else
-            menuMode = MenuMode::Categories;
-        break;
-    case MenuAction::Right: toggleColumn(column); break;
+    case MenuAction::Select: grid::selectNext(cursor, kFaceFeatures); break;       // on to "Face Detail"
+    case MenuAction::Back: grid::backOrPrevious(cursor, kBaseFaceRows - 1); break; // "Base Face", last row
+    case MenuAction::Left: grid::leftOrLeave(cursor); break;
+    case MenuAction::Right: grid::nextColumn(cursor, 2); break;
     case MenuAction::Up:
     case MenuAction::Down:
         if (column != 0) {

@@ -1,6 +1,8 @@
 // "Tattoos": fifteen slots, one tattoo of the zone's list in each, put on the ped after every step.
 #include "tattoos/tattoo_editor.h"
 
+#include "menu/editor_grid.h"
+
 #include "menu/draw.h"
 #include "tattoos/tattoo_catalog.h"
 
@@ -36,47 +38,20 @@ void stepTattoo(MenuAction action, Appearance& appearance, MenuCursor& cursor, i
 }
 
 void handleTattooKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, int kind) {
-    std::int32_t& row = cursor.yOf(MenuMode::Editor);
     std::int32_t& column = cursor.xOf(MenuMode::Editor);
     switch (action) {
-    case MenuAction::Select:
-        if (row < kRows - 1) {
-            ++row;
-        } else {
-            cursor.yOf(MenuMode::Categories) += 1; // on to "Weapon"
-            row = 0;
-        }
-        column = 1;
-        break;
-    case MenuAction::Back:
-        if (column == 0) {
-            menuMode = MenuMode::Categories;
-        } else if (row > 0) {
-            --row;
-            column = 1;
-        } else {
-            cursor.yOf(MenuMode::Categories) -= 1; // back to "Clothing", its last row
-            row = 13;
-            column = 1;
-        }
-        break;
-    case MenuAction::Left:
-        if (column != 0)
-            column = 0;
-        else
-            menuMode = MenuMode::Categories;
-        break;
-    case MenuAction::Right: column = column == 0 ? 1 : 0; break;
+    case MenuAction::Select: grid::selectNext(cursor, kRows); break; // on to "Weapon"
+    case MenuAction::Back: grid::backOrPrevious(cursor, 13); break;  // "Clothing", its last row
+    case MenuAction::Left: grid::leftOrLeave(cursor); break;
+    case MenuAction::Right: grid::nextColumn(cursor, 2); break;
     case MenuAction::Up:
     case MenuAction::Down:
         if (column != 0) {
             stepTattoo(action, appearance, cursor, kind);
             // Every step puts the whole list on again: the game cannot take off a single tattoo.
             applyTattoos(appearance, kind);
-        } else if (action == MenuAction::Up) {
-            row = row <= 0 ? kRows - 1 : row - 1;
         } else {
-            row = row >= kRows - 1 ? 0 : row + 1;
+            grid::moveRow(action, cursor, kRows);
         }
         break;
     case MenuAction::None: break;
