@@ -572,7 +572,6 @@ class Soak {
             if (menuOpen()) fail("a hotkey release seen 150 ms late opened the menu");
         } else if (r < 790) {
             rememberCarried();
-            if (!isHuman()) carried.clear(); // an animal's kept weapons are not part of the switch back
             if (chance(50)) {
                 world().killPlayer();
                 ++stats_.deaths;
