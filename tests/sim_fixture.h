@@ -2,6 +2,7 @@
 // Test fixture: a simulated game with the plug-in attached, and helpers that press the menu's controls the
 // way a player does (one control per 200 ms action window).
 #include "host/plugin.h"
+#include "menu/menu_state.h"
 #include "world/game.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,29 @@ inline void pressKeys(sim::Game& game, std::initializer_list<Key> keys) {
 inline void tapHotkey(sim::Game& game, int vk = kF8) {
     game.tapKey(vk);
     game.step(3);
+}
+
+// A game with no plug-in attached: the test calls the plug-in's functions itself, their natives reach this
+// game's world, and a native the world rejects fails the test.
+class WorldTest : public ::testing::Test {
+  protected:
+    void startWorld(std::string playerModel = "player_zero") {
+        game.reset();
+        sim::GameOptions options;
+        options.playerModel = std::move(playerModel);
+        game = std::make_unique<sim::Game>(std::move(options));
+        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+    }
+    std::unique_ptr<sim::Game> game;
+};
+
+// The cursor of an editor screen: the open category, the row and the column.
+inline MenuCursor editorAt(int category, int row, int column) {
+    MenuCursor cursor;
+    cursor.yOf(MenuMode::Categories) = category;
+    cursor.yOf(MenuMode::Editor) = row;
+    cursor.xOf(MenuMode::Editor) = column;
+    return cursor;
 }
 
 class GameTest : public ::testing::Test {

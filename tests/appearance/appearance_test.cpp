@@ -3,6 +3,8 @@
 #include "peds/ped_catalog.h"
 #include "world/game.h"
 
+#include "sim_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,20 +13,13 @@
 namespace vestora {
 namespace {
 
-class AppearanceTest : public ::testing::Test {
+class AppearanceTest : public test::WorldTest {
   protected:
     void SetUp() override { start("mp_f_freemode_01"); }
-    void start(const std::string& model) {
-        game.reset();
-        sim::GameOptions options;
-        options.playerModel = model;
-        game = std::make_unique<sim::Game>(options);
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
-    }
+    void start(const std::string& model) { startWorld(model); }
     sim::Ped& player() { return game->world.player(); }
     Ped playerPed() const { return game->world.playerPed; }
 
-    std::unique_ptr<sim::Game> game;
     Appearance record;
 };
 

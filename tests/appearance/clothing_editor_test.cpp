@@ -2,6 +2,8 @@
 
 #include "world/game.h"
 
+#include "sim_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,28 +12,19 @@
 namespace vestora {
 namespace {
 
-class ClothingEditorTest : public ::testing::Test {
+class ClothingEditorTest : public test::WorldTest {
   protected:
     void SetUp() override {
-        sim::GameOptions options;
-        options.playerModel = "mp_f_freemode_01";
-        game = std::make_unique<sim::Game>(options);
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        startWorld("mp_f_freemode_01");
         menuMode = MenuMode::Editor;
     }
-    void at(int category, int row, int column) {
-        cursor = MenuCursor{};
-        cursor.yOf(MenuMode::Categories) = category;
-        cursor.yOf(MenuMode::Editor) = row;
-        cursor.xOf(MenuMode::Editor) = column;
-    }
+    void at(int category, int row, int column) { cursor = test::editorAt(category, row, column); }
     void become(const char* model) { game->world.spawnPlayer(game->world.modelHash(model)); }
     sim::Ped& ped() { return game->world.player(); }
     int textures(int component, int drawable) {
         return game->world.textureCount(ped().model, component, drawable);
     }
 
-    std::unique_ptr<sim::Game> game;
     Appearance appearance;
     MenuCursor cursor;
 };

@@ -2,6 +2,8 @@
 
 #include "world/game.h"
 
+#include "sim_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,25 +15,16 @@ namespace {
 constexpr int kFemale = 3;
 constexpr int kMale = 4;
 
-class FaceDetailEditorTest : public ::testing::Test {
+class FaceDetailEditorTest : public test::WorldTest {
   protected:
     void SetUp() override {
-        sim::GameOptions options;
-        options.playerModel = "mp_f_freemode_01";
-        game = std::make_unique<sim::Game>(options);
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        startWorld("mp_f_freemode_01");
         menuMode = MenuMode::Editor;
         for (OverlayEntry& entry : appearance.overlays) entry = {-1, 0, 20};
     }
-    void at(int category, int row, int column) {
-        cursor = MenuCursor{};
-        cursor.yOf(MenuMode::Categories) = category;
-        cursor.yOf(MenuMode::Editor) = row;
-        cursor.xOf(MenuMode::Editor) = column;
-    }
+    void at(int category, int row, int column) { cursor = test::editorAt(category, row, column); }
     sim::Ped& ped() { return game->world.player(); }
 
-    std::unique_ptr<sim::Game> game;
     Appearance appearance;
     MenuCursor cursor;
 };

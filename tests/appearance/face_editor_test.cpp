@@ -2,6 +2,8 @@
 
 #include "world/game.h"
 
+#include "sim_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,25 +16,16 @@ constexpr std::uint64_t kSetHeadBlend = 0x9414E18B9434C2FE;
 constexpr std::uint64_t kUpdateHeadBlend = 0x723538F61C647C5A;
 constexpr std::uint64_t kSetFaceFeature = 0x71A5C1DBA060049E;
 
-class FaceEditorTest : public ::testing::Test {
+class FaceEditorTest : public test::WorldTest {
   protected:
     void SetUp() override {
-        sim::GameOptions options;
-        options.playerModel = "mp_f_freemode_01";
-        game = std::make_unique<sim::Game>(options);
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        startWorld("mp_f_freemode_01");
         menuMode = MenuMode::Editor;
     }
-    void at(int category, int row, int column) {
-        cursor = MenuCursor{};
-        cursor.yOf(MenuMode::Categories) = category;
-        cursor.yOf(MenuMode::Editor) = row;
-        cursor.xOf(MenuMode::Editor) = column;
-    }
+    void at(int category, int row, int column) { cursor = test::editorAt(category, row, column); }
     sim::Ped& ped() { return game->world.player(); }
     std::uint64_t calls(std::uint64_t hash) { return game->world.callCounts[hash]; }
 
-    std::unique_ptr<sim::Game> game;
     Appearance appearance;
     MenuCursor cursor;
 };

@@ -3,6 +3,8 @@
 #include "menu/skin_list.h"
 #include "world/game.h"
 
+#include "sim_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,18 +49,16 @@ TEST(SkinList, PagesWrapAndClampTheLine) {
     }
 }
 
-class SkinListGame : public ::testing::Test {
+class SkinListGame : public test::WorldTest {
   protected:
     void SetUp() override {
-        game = std::make_unique<sim::Game>();
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        startWorld();
         menuMode = MenuMode::SkinList;
     }
     void key(MenuAction action, MenuCursor& cursor) {
         handleSkinListKey(action, record, cursor, weaponState, returnModel, restorePending, snapshotA,
                           snapshotB);
     }
-    std::unique_ptr<sim::Game> game;
     Appearance record;
     WeaponEntry weaponState;
     std::uint32_t returnModel = 0;

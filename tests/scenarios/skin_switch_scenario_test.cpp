@@ -136,23 +136,16 @@ TEST_F(SkinSwitchScenario, DyingAsAnAnimalGivesTheKeptWeaponsToTheProtagonist) {
     expectArmed(kUnarmedHash);
 }
 
-class SkinSwitchTest : public ::testing::Test {
+class SkinSwitchTest : public test::WorldTest {
   protected:
     void SetUp() override { start("player_zero"); }
-    void start(const std::string& model) {
-        game.reset();
-        sim::GameOptions options;
-        options.playerModel = model;
-        game = std::make_unique<sim::Game>(options);
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
-    }
+    void start(const std::string& model) { startWorld(model); }
     std::uint32_t hash(const char* name) const { return game->world.modelHash(name); }
     sim::Ped& player() { return game->world.player(); }
     void pickRow(int row) {
         pickSkin(record, row, weaponState, returnModel, restorePending, snapshotA, snapshotB);
     }
 
-    std::unique_ptr<sim::Game> game;
     Appearance record;
     WeaponEntry weaponState;
     std::uint32_t returnModel = 0;

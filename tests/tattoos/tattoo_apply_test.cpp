@@ -3,6 +3,8 @@
 #include "tattoos/tattoo_catalog.h"
 #include "world/game.h"
 
+#include "sim_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,15 +23,11 @@ constexpr std::uint64_t kAddDecoration = 0x5F5D1665E352A839;
 
 using Decoration = std::pair<std::uint32_t, std::uint32_t>; // collection, overlay
 
-class TattooApplyTest : public ::testing::Test {
+class TattooApplyTest : public test::WorldTest {
   protected:
     void SetUp() override { start("mp_m_freemode_01"); }
     void start(const std::string& model) {
-        game.reset();
-        sim::GameOptions options;
-        options.playerModel = model;
-        game = std::make_unique<sim::Game>(options);
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        startWorld(model);
         game->world.frame.calls.clear();
     }
     sim::Ped& player() { return game->world.player(); }
@@ -42,7 +40,6 @@ class TattooApplyTest : public ::testing::Test {
         for (TattooSlot& slot : record.tattoos) slot = {-1, -1};
     }
 
-    std::unique_ptr<sim::Game> game;
     Appearance record;
 };
 

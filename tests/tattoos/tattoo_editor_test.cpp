@@ -3,6 +3,8 @@
 #include "tattoos/tattoo_catalog.h"
 #include "world/game.h"
 
+#include "sim_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,24 +19,17 @@ constexpr int kFreemodeFemale = 3;
 constexpr std::uint64_t kZoneQuery = 0x9FD452BFBE7A7A8B;
 constexpr std::uint64_t kClearDecorations = 0x0E5173C163976E38;
 
-class TattooEditorTest : public ::testing::Test {
+class TattooEditorTest : public test::WorldTest {
   protected:
     void SetUp() override {
-        game = std::make_unique<sim::Game>();
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        startWorld();
         menuMode = MenuMode::Editor;
         appearance.tattoos.fill(TattooSlot{-1, -1});
     }
-    void at(int category, int row, int column) {
-        cursor = MenuCursor{};
-        cursor.yOf(MenuMode::Categories) = category;
-        cursor.yOf(MenuMode::Editor) = row;
-        cursor.xOf(MenuMode::Editor) = column;
-    }
+    void at(int category, int row, int column) { cursor = test::editorAt(category, row, column); }
     const sim::Ped& ped() { return game->world.player(); }
     std::uint64_t calls(std::uint64_t hash) { return game->world.callCounts[hash]; }
 
-    std::unique_ptr<sim::Game> game;
     Appearance appearance;
     MenuCursor cursor;
 };

@@ -2,6 +2,8 @@
 #include "weapons/weapon_apply.h"
 #include "world/game.h"
 
+#include "sim_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,16 +12,10 @@
 namespace vestora {
 namespace {
 
-class WeaponApplyTest : public ::testing::Test {
+class WeaponApplyTest : public test::WorldTest {
   protected:
     void SetUp() override { start("player_zero"); }
-    void start(const std::string& model) {
-        game.reset();
-        sim::GameOptions options;
-        options.playerModel = model;
-        game = std::make_unique<sim::Game>(options);
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
-    }
+    void start(const std::string& model) { startWorld(model); }
     sim::Ped& player() { return game->world.player(); }
     Ped playerPed() const { return game->world.playerPed; }
     std::uint32_t hash(const char* name) const { return game->world.modelHash(name); }
@@ -29,7 +25,6 @@ class WeaponApplyTest : public ::testing::Test {
     }
     void give(const char* weapon, int ammo) { game->world.giveWeapon(player(), hash(weapon), ammo); }
 
-    std::unique_ptr<sim::Game> game;
     Appearance record;
 };
 

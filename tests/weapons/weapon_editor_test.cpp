@@ -3,6 +3,8 @@
 #include "common/name_hash.h"
 #include "world/game.h"
 
+#include "sim_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,11 +19,10 @@ constexpr std::uint32_t kSniper = nameHash("WEAPON_SNIPERRIFLE");
 constexpr std::uint32_t kKnife = nameHash("WEAPON_KNIFE");
 constexpr std::uint64_t kRemoveWeapon = 0x4899CB088EDF59B8;
 
-class WeaponEditorTest : public ::testing::Test {
+class WeaponEditorTest : public test::WorldTest {
   protected:
     void SetUp() override {
-        game = std::make_unique<sim::Game>();
-        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        startWorld();
         menuMode = MenuMode::Editor;
         appearance.weapon = kUnarmedHash;
     }
@@ -30,12 +31,7 @@ class WeaponEditorTest : public ::testing::Test {
         state = weaponEntryFor(weapon);
         state.dropOnLeave = drop;
     }
-    void at(int category, int line, int column) {
-        cursor = MenuCursor{};
-        cursor.yOf(MenuMode::Categories) = category;
-        cursor.yOf(MenuMode::Editor) = line;
-        cursor.xOf(MenuMode::Editor) = column;
-    }
+    void at(int category, int line, int column) { cursor = test::editorAt(category, line, column); }
     void key(MenuAction action) { handleWeaponKey(action, appearance, cursor, 0, state); }
     sim::Ped& ped() { return game->world.player(); }
     bool carries(std::uint32_t weapon) { return ped().weapons.count(weapon) != 0; }
@@ -47,7 +43,6 @@ class WeaponEditorTest : public ::testing::Test {
         return game->world.frame;
     }
 
-    std::unique_ptr<sim::Game> game;
     Appearance appearance;
     WeaponEntry state;
     MenuCursor cursor;
