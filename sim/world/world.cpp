@@ -30,7 +30,8 @@ const TextDraw* Frame::findText(const std::string& text) const {
 
 namespace {
 
-// The game's name hash, for the simulator's own look-ups of names.
+// The game's name hash, for the simulator's own look-ups of names. Written apart from the plug-in's on
+// purpose: the game's answer must not depend on the code under test.
 std::uint32_t joaat(const std::string& name) {
     std::uint32_t h = 0;
     for (char ch : name) {
