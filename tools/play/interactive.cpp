@@ -123,12 +123,30 @@ int directionControl(InputKey key) {
     }
 }
 
+Input functionKey(int n) {
+    return Input{InputKey::FunctionKey, 111 + n};
+}
+
+// The final letter shared by both escape forms: arrows A-D, F1-F4 as P-S.
+void pushArrowOrLowFunctionKey(char final, std::vector<Input>& keys) {
+    switch (final) {
+    case 'A': keys.push_back({InputKey::Up, 0}); break;
+    case 'B': keys.push_back({InputKey::Down, 0}); break;
+    case 'C': keys.push_back({InputKey::Right, 0}); break;
+    case 'D': keys.push_back({InputKey::Left, 0}); break;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S': keys.push_back(functionKey(final - 'P' + 1)); break;
+    default: break;
+    }
+}
+
 } // namespace
 
 std::vector<Input> decodeInput(std::string& buffer, bool flushEscape) {
     std::vector<Input> keys;
     std::size_t i = 0;
-    auto fkey = [](int n) { return Input{InputKey::FunctionKey, 111 + n}; };
     while (i < buffer.size()) {
         const unsigned char c = static_cast<unsigned char>(buffer[i]);
         if (c != 0x1b) {
@@ -154,17 +172,7 @@ std::vector<Input> decodeInput(std::string& buffer, bool flushEscape) {
             if (i + 2 >= buffer.size()) break;
             const char f = buffer[i + 2];
             i += 3;
-            switch (f) {
-            case 'A': keys.push_back({InputKey::Up, 0}); break;
-            case 'B': keys.push_back({InputKey::Down, 0}); break;
-            case 'C': keys.push_back({InputKey::Right, 0}); break;
-            case 'D': keys.push_back({InputKey::Left, 0}); break;
-            case 'P': keys.push_back(fkey(1)); break;
-            case 'Q': keys.push_back(fkey(2)); break;
-            case 'R': keys.push_back(fkey(3)); break;
-            case 'S': keys.push_back(fkey(4)); break;
-            default: break;
-            }
+            pushArrowOrLowFunctionKey(f, keys);
             continue;
         }
         if (kind != '[') { // ESC followed by another key: Esc, then that key
@@ -175,7 +183,7 @@ std::vector<Input> decodeInput(std::string& buffer, bool flushEscape) {
         if (i + 2 < buffer.size() && buffer[i + 2] == '[') { // Linux console F1-F5: ESC [ [ A..E
             if (i + 3 >= buffer.size()) break;
             const char f = buffer[i + 3];
-            if (f >= 'A' && f <= 'E') keys.push_back(fkey(f - 'A' + 1));
+            if (f >= 'A' && f <= 'E') keys.push_back(functionKey(f - 'A' + 1));
             i += 4;
             continue;
         }
@@ -188,19 +196,10 @@ std::vector<Input> decodeInput(std::string& buffer, bool flushEscape) {
         const char final = buffer[end];
         i = end + 1;
         const int first = std::atoi(params.c_str()); // modifiers after ';' are ignored
-        switch (final) {
-        case 'A': keys.push_back({InputKey::Up, 0}); break;
-        case 'B': keys.push_back({InputKey::Down, 0}); break;
-        case 'C': keys.push_back({InputKey::Right, 0}); break;
-        case 'D': keys.push_back({InputKey::Left, 0}); break;
-        case 'P': keys.push_back(fkey(1)); break;
-        case 'Q': keys.push_back(fkey(2)); break;
-        case 'R': keys.push_back(fkey(3)); break;
-        case 'S': keys.push_back(fkey(4)); break;
-        case '~':
-            if (const int n = functionKeyOfTilde(first); n != 0) keys.push_back(fkey(n));
-            break;
-        default: break;
+        if (final == '~') {
+            if (const int n = functionKeyOfTilde(first); n != 0) keys.push_back(functionKey(n));
+        } else {
+            pushArrowOrLowFunctionKey(final, keys);
         }
     }
     buffer.erase(0, i);
