@@ -14,6 +14,10 @@ struct KeyState {
 };
 
 inline constexpr int kKeyCount = 255;
+// A Windows virtual-key code the table can hold and a keyboard can send: 1..254.
+constexpr bool isUsableKeyCode(std::int32_t key) {
+    return key >= 1 && key < kKeyCount;
+}
 extern KeyState keyStates[kKeyCount];
 
 void onKeyboardMessage(std::uint32_t key, std::uint16_t repeats, std::uint8_t scanCode,

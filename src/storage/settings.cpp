@@ -1,5 +1,6 @@
 #include "storage/settings.h"
 
+#include "host/keyboard.h"
 #include "host/natives.h"
 #include "menu/draw.h"
 #include "peds/ped_catalog.h"
@@ -136,7 +137,10 @@ int readSettings(std::int32_t& hotkey) {
         const std::string_view line = lineAt(text, 1);
         if (line.size() > kHotkeyPrefix.size()) {
             std::int32_t value = 0;
-            hotkey = readSigned(line.substr(kHotkeyPrefix.size()), value) ? value : kDefaultHotkey;
+            // A value no key can send would lock the player out of the menu.
+            const bool usable =
+                readSigned(line.substr(kHotkeyPrefix.size()), value) && isUsableKeyCode(value);
+            hotkey = usable ? value : kDefaultHotkey;
         }
         return 0;
     }

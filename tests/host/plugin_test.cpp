@@ -1,5 +1,7 @@
 #include "sim_fixture.h"
 
+#include <string>
+
 namespace {
 
 using namespace vestora::test;
@@ -35,6 +37,20 @@ TEST_F(PluginTest, ReleaseSeenTooLateIsIgnored) {
     game->world.clock += 150; // the game stalled before the script's next pass
     game->step(3);
     EXPECT_TRUE(game->world.playerControl);
+}
+
+TEST_F(PluginTest, AHotkeyNoKeyCanSendMeansF8) {
+    for (const char* value : {"0", "-1", "255", "4096"}) {
+        game->detach();
+        game->writeDataFile(std::string("Vestora.ini v2.1\r\nHotkey: ") + value + "\r\n");
+        game->attach();
+        game->step(2);
+        openMenu();
+        EXPECT_FALSE(game->world.playerControl) << "F8 opens the menu with hotkey " << value;
+        game->step(15);
+        tapHotkey(*game);
+        EXPECT_TRUE(game->world.playerControl) << value;
+    }
 }
 
 TEST_F(PluginTest, DetachAndReattachStartClean) {

@@ -37,6 +37,13 @@ TEST_F(StorageTest, settings_lines) {
         {"Vestora.ini v2.1\r\nHotkey: \r\n", 0, 77},     // no value: unchanged
         {"Vestora.ini v2.1\r\nHotkey: abc\r\n", 0, 119}, // not a number: the default
         {"Vestora.ini v2.1\r\nHotkey: 99999999999\r\n", 0, 119},
+        // No key sends these: F8, as for a value that is no number.
+        {"Vestora.ini v2.1\r\nHotkey: 0\r\n", 0, 119},
+        {"Vestora.ini v2.1\r\nHotkey: -5\r\n", 0, 119},
+        {"Vestora.ini v2.1\r\nHotkey: 255\r\n", 0, 119},
+        {"Vestora.ini v2.1\r\nHotkey: 2147483647\r\n", 0, 119},
+        {"Vestora.ini v2.1\r\nHotkey: 1\r\n", 0, 1},
+        {"Vestora.ini v2.1\r\nHotkey: 254\r\n", 0, 254},
         {"Whatever.xx v2.1\r\nHotkey: 121\r\n", 0, 121}, // only the version is compared
         {"Vestora.ini v2.0\r\nHotkey: 120\r\n", 1, 77},
         {"Vestora.ini v2.1 \r\nHotkey: 120\r\n", 2, 77},
