@@ -1,31 +1,13 @@
-// The library entry point: registers with ScriptHookV on load, unregisters on unload. Without the host (or
-// with one that lacks an entry point) the plug-in stays inert.
+// The library entry point: registers with ScriptHookV on load, unregisters on unload. The host is an import,
+// so it is loaded and initialised before this runs.
 #include "host/plugin.h"
-#include "host/win/host_binding.h"
 
 #include <windows.h>
 
-namespace {
-
-bool active = false;
-
-} // namespace
-
 BOOL APIENTRY DllMain(HMODULE module, DWORD reason, LPVOID) {
     switch (reason) {
-    case DLL_PROCESS_ATTACH:
-        if (vestora::win::bindScriptHook()) {
-            vestora::pluginAttach(module);
-            active = true;
-        }
-        break;
-    case DLL_PROCESS_DETACH:
-        if (active) {
-            vestora::pluginDetach();
-            vestora::win::unbindScriptHook();
-            active = false;
-        }
-        break;
+    case DLL_PROCESS_ATTACH: vestora::pluginAttach(module); break;
+    case DLL_PROCESS_DETACH: vestora::pluginDetach(); break;
     default: break;
     }
     return TRUE;
