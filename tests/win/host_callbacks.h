@@ -1,5 +1,7 @@
 #pragma once
-// What the stand-in ScriptHookV.dll forwards to: the runner fills this table before it loads the plug-in.
+// What the stand-in ScriptHookV.dll forwards to. The runner exe exports this table under
+// kStandInRunnerExport; the stand-in finds it in the process's exe when the plug-in's import loads it, so the
+// registrations made by the plug-in's attach already reach the runner's game.
 #include <cstdint>
 
 extern "C" {
@@ -18,5 +20,7 @@ struct StandInHostCallbacks {
     std::uint64_t* (*nativeCall)();
 };
 
-typedef void (*StandInSetCallbacksFn)(const StandInHostCallbacks*);
+typedef const StandInHostCallbacks* (*StandInRunnerCallbacksFn)();
 }
+
+inline constexpr const char* kStandInRunnerExport = "standInRunnerCallbacks";

@@ -1,5 +1,6 @@
-// Loads the shipped Vestora.asi beside a stand-in ScriptHookV.dll and drives it through the simulated game.
-// Prints one line per check and a closing "N passed, M failed".
+// Loads the shipped Vestora.asi the way the game does (the plug-in alone; its import brings in the stand-in
+// ScriptHookV.dll beside the runner) and drives it through the simulated game. Prints one line per check and
+// a closing "N passed, M failed".
 #include "host_callbacks.h"
 #include "world/game.h"
 
@@ -21,7 +22,13 @@ void check(bool ok, const char* what) {
 }
 
 sim::Game& game() {
-    return *sim::Game::current();
+    sim::Game* g = sim::Game::current();
+    if (!g) {
+        std::fprintf(stderr, "runner: the host was called with no game running\n");
+        std::fflush(stdout);
+        ExitProcess(3);
+    }
+    return *g;
 }
 
 void cbScriptRegister(void* module, StandInScriptFn script) {
@@ -49,12 +56,38 @@ std::uint64_t* cbNativeCall() {
     return game().world.nativeCall();
 }
 
-std::string besideExe(const char* name) {
+const StandInHostCallbacks kCallbacks{cbScriptRegister,     cbScriptUnregister, cbKeyboardRegister,
+                                      cbKeyboardUnregister, cbScriptWait,       cbNativeInit,
+                                      cbNativePush64,       cbNativeCall};
+
+} // namespace
+
+// The stand-in host looks this up in the exe when it is loaded.
+extern "C" __declspec(dllexport) const StandInHostCallbacks* standInRunnerCallbacks() {
+    return &kCallbacks;
+}
+
+namespace {
+
+std::string exeDirectory() {
     char path[MAX_PATH];
     DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string dir(path, n);
-    dir = dir.substr(0, dir.find_last_of("\\/") + 1);
-    return dir + name;
+    return dir.substr(0, dir.find_last_of("\\/") + 1);
+}
+
+std::string besideExe(const char* name) {
+    return exeDirectory() + name;
+}
+
+std::string fullPath(const std::string& name) {
+    char path[MAX_PATH];
+    DWORD n = GetFullPathNameA(name.c_str(), MAX_PATH, path, nullptr);
+    return n > 0 && n < MAX_PATH ? std::string(path, n) : name;
+}
+
+bool hostLoaded() {
+    return GetModuleHandleA("ScriptHookV.dll") != nullptr;
 }
 
 // The plug-in reads the real clock (GetTickCount) here, so let real time pass with the frames.
@@ -65,19 +98,43 @@ void idle(int frames) {
     }
 }
 
-void tapF8() {
+// The plug-in acts on one menu action per 200 ms of real time, counted from the end of the last one it acted
+// on (a skin pick ends only when the model has streamed in). Each input waits, frame by frame, until 250 ms
+// have passed since the previous input and the frames it was given to settle.
+DWORD lastInputHandled = 0;
+
+void waitActionInterval() {
+    while (GetTickCount() - lastInputHandled < 250) idle(1);
+}
+
+// The plug-in takes a hotkey release only within 100 ms of its arrival; the step follows at once, so only a
+// stalled machine can make it late. Returns how late it was, for the failure message.
+DWORD tapF8() {
+    waitActionInterval();
     game().sendKey(119, true);
     game().step();
+    const DWORD sent = GetTickCount();
     game().sendKey(119, false, false, true);
-    game().step(3);
+    game().step();
+    const DWORD late = GetTickCount() - sent;
+    game().step(2);
+    lastInputHandled = GetTickCount();
+    return late;
+}
+
+void checkF8(bool ok, DWORD late, const std::string& what) {
+    check(ok, late < 100 ? what.c_str()
+                         : (what + " (the release reached the script " + std::to_string(late) +
+                            " ms after it arrived, beyond the 100 ms the plug-in allows)")
+                               .c_str());
 }
 
 // Menu controls of input group 2, as a player presses them: Select and Back are released, directions held
-// for one frame. The plug-in acts on one action per 200 ms of real time, so the wait comes first.
+// for one frame.
 enum class Key { Select = 18, Back = 177, Left = 189, Right = 190, Up = 188, Down = 187 };
 
 void press(Key key, int settleFrames = 2) {
-    idle(14);
+    waitActionInterval();
     const int control = static_cast<int>(key);
     if (key == Key::Select || key == Key::Back) {
         game().releaseControl(control);
@@ -88,6 +145,7 @@ void press(Key key, int settleFrames = 2) {
         game().world.heldControls.erase(control);
     }
     idle(settleFrames);
+    lastInputHandled = GetTickCount();
 }
 
 std::string readFile(const std::string& name) {
@@ -133,14 +191,21 @@ void playSession(const std::string& plugin) {
     g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
     const std::string v20 = "Vestora.ini v2.0\r\nHotkey: 120\r\n<Old v2.0>225514697 0 0 \r\n";
     g.writeDataFile(v20);
+    check(!hostLoaded(), "session: ScriptHookV.dll is not loaded before the plug-in");
     HMODULE asi = LoadLibraryA(plugin.c_str());
-    check(asi != nullptr, "session: Vestora.asi loads beside the host");
+    check(asi != nullptr, "session: Vestora.asi loads alone, its import bringing in ScriptHookV.dll");
     if (!asi) return;
+    char hostPath[MAX_PATH] = {};
+    GetModuleFileNameA(GetModuleHandleA("ScriptHookV.dll"), hostPath, MAX_PATH);
+    check(fullPath(hostPath) == fullPath(besideExe("ScriptHookV.dll")),
+          "session: the host loaded is the ScriptHookV.dll beside the runner");
+    check(g.scriptRegistered() && g.registrations() == 1 && g.keyboardHandlerCount() == 1,
+          "session: the attach registered the script and the keyboard handler through the imports");
     g.step(3);
     check(g.readDataFile() == v20, "session: the old file is left alone until the menu opens");
 
-    tapF8();
-    check(!g.world.playerControl && g.world.playerControlFlags == 256, "session: F8 opens the menu");
+    const DWORD late = tapF8();
+    checkF8(!g.world.playerControl && g.world.playerControlFlags == 256, late, "session: F8 opens the menu");
     check(notified("Vestora found an old save file, converting."), "session: the conversion is announced");
     check(readFile("Vestora.ini.bak") == v20, "session: Vestora.ini.bak keeps the old file");
     const std::string converted = g.readDataFile();
@@ -233,67 +298,111 @@ void playSession(const std::string& plugin) {
     FreeLibrary(asi);
 }
 
+// Load, F8, unload and reload, as the host's reload key does it.
+void reloadSession(const std::string& plugin) {
+    sim::Game g;
+    g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
+    HMODULE asi = LoadLibraryA(plugin.c_str());
+    check(asi != nullptr, "Vestora.asi loads beside the host");
+    check(g.scriptRegistered() && g.registrations() == 1, "one script registered");
+    check(g.keyboardHandlerCount() == 1, "one keyboard handler registered");
+    g.step(5);
+    check(g.world.playerControl, "the game runs with the menu closed");
+    DWORD late = tapF8();
+    checkF8(!g.world.playerControl && g.world.playerControlFlags == 256, late,
+            "F8 opens the menu and takes control");
+    check(g.frame().hasText("Vestora v2.1"), "the menu title is drawn");
+    late = tapF8();
+    checkF8(g.world.playerControl, late, "F8 closes the menu");
+
+    // Unload as the host does: end the script, then free the library.
+    g.stopScript();
+    FreeLibrary(asi);
+    check(!g.scriptRegistered() && g.keyboardHandlerCount() == 0, "unloading leaves no registration behind");
+
+    asi = LoadLibraryA(plugin.c_str());
+    check(asi != nullptr && g.scriptRegistered() && g.keyboardHandlerCount() == 1,
+          "a reload registers again");
+    g.step(3);
+    late = tapF8();
+    checkF8(!g.world.playerControl, late, "the menu opens after a reload");
+    g.stopScript();
+    if (asi) FreeLibrary(asi);
+}
+
+constexpr const char* kNoHostFlag = "--no-host";
+
+// Runs in a copy of the runner in a folder with Vestora.asi and no host: the Windows loader must refuse the
+// plug-in with "module not found", and the process must carry on. The exit code says whether it did.
+int noHostChild() {
+    check(GetFileAttributesA(besideExe("ScriptHookV.dll").c_str()) == INVALID_FILE_ATTRIBUTES,
+          "no host: there is no ScriptHookV.dll beside the runner");
+    SetLastError(0);
+    HMODULE asi = LoadLibraryA(besideExe("Vestora.asi").c_str());
+    const DWORD error = GetLastError();
+    check(asi == nullptr && error == ERROR_MOD_NOT_FOUND,
+          asi ? "no host: the loader refuses Vestora.asi (it loaded without ScriptHookV.dll)"
+              : ("no host: the loader refuses Vestora.asi with module-not-found (error " +
+                 std::to_string(error) + ", expected 126)")
+                    .c_str());
+    check(GetModuleHandleA("Vestora.asi") == nullptr && !hostLoaded(), "no host: nothing stays loaded");
+    if (asi) FreeLibrary(asi);
+    std::printf("no host: the process carries on\n");
+    return failed == 0 ? 0 : 1;
+}
+
+void removeNoHostFolder(const std::string& dir) {
+    for (const char* name : {"vestora-wine-runner.exe", "Vestora.asi", "ScriptHookV.dll"})
+        DeleteFileA((dir + name).c_str());
+    RemoveDirectoryA(dir.c_str());
+}
+
+// The game without ScriptHookV.dll: a copy of the runner and the plug-in in a folder of their own.
+void noHostCase(const std::string& plugin) {
+    const std::string dir = exeDirectory() + "no-host\\";
+    removeNoHostFolder(dir);
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    const bool copied = CreateDirectoryA(dir.c_str(), nullptr) &&
+                        CopyFileA(exe, (dir + "vestora-wine-runner.exe").c_str(), FALSE) &&
+                        CopyFileA(fullPath(plugin).c_str(), (dir + "Vestora.asi").c_str(), FALSE);
+    check(copied, "no host: a folder with the runner and Vestora.asi only is set up");
+    if (!copied) return;
+    std::string command = "\"" + dir + "vestora-wine-runner.exe\" " + kNoHostFlag;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::fflush(stdout);
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.c_str(), &startup,
+                        &process)) {
+        check(false, "no host: the runner copy starts");
+        removeNoHostFolder(dir);
+        return;
+    }
+    const DWORD waited = WaitForSingleObject(process.hProcess, 60000);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    if (waited != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    check(waited == WAIT_OBJECT_0 && code == 0,
+          ("no host: the process without the host ran to its end (exit code " + std::to_string(code) + ")")
+              .c_str());
+    removeNoHostFolder(dir);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == kNoHostFlag) return noHostChild();
     const std::string plugin = argc > 1 ? argv[1] : besideExe("Vestora.asi");
 
-    // Without the host the plug-in must stay inert and must not take the process down.
-    {
-        HMODULE alone = LoadLibraryA(plugin.c_str());
-        check(alone != nullptr, "Vestora.asi loads without ScriptHookV.dll");
-        if (alone) FreeLibrary(alone);
-    }
-
-    HMODULE host = LoadLibraryA(besideExe("ScriptHookV.dll").c_str());
-    check(host != nullptr, "stand-in ScriptHookV.dll loads");
-    if (!host) {
-        std::printf("%d passed, %d failed\n", passed, failed);
-        return 1;
-    }
-    auto setCallbacks = reinterpret_cast<StandInSetCallbacksFn>(
-        reinterpret_cast<void*>(GetProcAddress(host, "standInSetCallbacks")));
-    const StandInHostCallbacks table{cbScriptRegister,     cbScriptUnregister, cbKeyboardRegister,
-                                     cbKeyboardUnregister, cbScriptWait,       cbNativeInit,
-                                     cbNativePush64,       cbNativeCall};
-    setCallbacks(&table);
-
+    noHostCase(plugin);
+    check(!hostLoaded(), "the runner does not load ScriptHookV.dll itself");
     playSession(plugin);
+    reloadSession(plugin);
+    check(!hostLoaded(), "with the plug-in freed, the host it brought in is gone too");
 
-    {
-        sim::Game g;
-        g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
-        HMODULE asi = LoadLibraryA(plugin.c_str());
-        check(asi != nullptr, "Vestora.asi loads beside the host");
-        check(g.scriptRegistered() && g.registrations() == 1, "one script registered");
-        check(g.keyboardHandlerCount() == 1, "one keyboard handler registered");
-        g.step(5);
-        check(g.world.playerControl, "the game runs with the menu closed");
-        tapF8();
-        check(!g.world.playerControl && g.world.playerControlFlags == 256,
-              "F8 opens the menu and takes control");
-        check(g.frame().hasText("Vestora v2.1"), "the menu title is drawn");
-        idle(15);
-        tapF8();
-        check(g.world.playerControl, "F8 closes the menu");
-
-        // Unload as the host does: end the script, then free the library.
-        g.stopScript();
-        FreeLibrary(asi);
-        check(!g.scriptRegistered() && g.keyboardHandlerCount() == 0,
-              "unloading leaves no registration behind");
-
-        asi = LoadLibraryA(plugin.c_str());
-        check(g.scriptRegistered() && g.keyboardHandlerCount() == 1, "a reload registers again");
-        g.step(3);
-        tapF8();
-        check(!g.world.playerControl, "the menu opens after a reload");
-        g.stopScript();
-        FreeLibrary(asi);
-    }
-
-    setCallbacks(nullptr);
-    FreeLibrary(host);
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }
