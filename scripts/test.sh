@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds the shipped DLL, the simulator build and the sanitizer
-# builds, runs the unit and scenario tests, the shipped Vestora.asi under wine, and the fuzzers for a bounded time.
+# builds, makes the release zip, runs the unit and scenario tests, the shipped Vestora.asi under wine, and the
+# fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -11,6 +12,9 @@ echo "== Windows build (Vestora.asi)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$jobs"
 scripts/check-dll.sh build/windows/Vestora.asi
+
+echo "== Release zip"
+scripts/package.sh
 
 echo "== The shipped Vestora.asi under wine"
 scripts/wine-test.sh build/windows

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the wine runner: it loads the shipped Vestora.asi beside the stand-in ScriptHookV.dll.
+# Runs the wine runner: it loads the shipped Vestora.asi alone, as the game does, and the plug-in's import
+# brings in the stand-in ScriptHookV.dll beside the runner.
 set -euo pipefail
 dir=${1:-build/windows}
 export WINEPREFIX=${WINEPREFIX:-$PWD/build/wineprefix}
