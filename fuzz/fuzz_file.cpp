@@ -2,8 +2,10 @@
 // always a whole file of 27 lines.
 #include "fuzz_host.h"
 #include "storage/entry_format.h"
+#include "storage/settings.h"
 #include "storage/storage.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -51,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 3: {
         std::int32_t status = 2;
         vestora::convertOldSaves(status);
-        if (status != 0) __builtin_trap();
+        if (status != 0) __builtin_trap(); // every write succeeds here
+        // Each conversion keeps its original under a new name; one is enough here.
+        std::remove(vestora::kBackupFileName);
         break;
     }
     }

@@ -121,6 +121,14 @@ std::string_view lineAt(std::string_view text, int index) {
     return line;
 }
 
+std::string_view headerVersion(std::string_view header) {
+    return header.size() < kHeaderPrefix.size() ? std::string_view{} : header.substr(kHeaderPrefix.size());
+}
+
+bool isCurrentForm(std::string_view text) {
+    return headerVersion(lineAt(text, 0)) == kVersion;
+}
+
 std::string cleanSaveName(std::string_view name) {
     std::string out;
     for (char ch : name) {
@@ -223,12 +231,17 @@ bool saveSlot(int slot, std::string_view name, const Appearance& appearance) {
     const std::string cleanName = cleanSaveName(name);
     if (cleanName.empty()) return false;
     std::string old;
-    if (fs::readFile(kDataFileName, old) != fs::ReadStatus::Ok) {
+    if (fs::readFirstLines(kDataFileName, kDataFileLines, old) != fs::ReadStatus::Ok) {
         showNotification("Could not read data file.");
         return false;
     }
+    // An older file waits for its conversion, which would take a current entry line for an old one.
+    if (!isCurrentForm(old)) {
+        showNotification("Could not write data file.");
+        return false;
+    }
     std::string text;
-    text.reserve(old.size() + 2048);
+    text.reserve(old.size() + 4096);
     for (int i = 0; i < kDataFileLines; ++i) {
         if (i == slot + kFirstSlotLine)
             text += writeEntry(cleanName, appearance);
@@ -246,14 +259,14 @@ bool saveSlot(int slot, std::string_view name, const Appearance& appearance) {
 bool loadSlot(int slot, Appearance& appearance) {
     // A missing or unreadable file reads as empty lines, so the entry is reported as damaged.
     std::string text;
-    if (fs::readFile(kDataFileName, text) != fs::ReadStatus::Ok) text.clear();
+    if (fs::readFirstLines(kDataFileName, kDataFileLines, text) != fs::ReadStatus::Ok) text.clear();
     const int line = (slot < 0 ? 0 : slot >= kSaveSlots ? kSaveSlots - 1 : slot) + kFirstSlotLine;
     return readEntry(lineAt(text, line), appearance);
 }
 
 void readSaveNames(SaveNameList& names) {
     std::string text;
-    if (fs::readFile(kDataFileName, text) != fs::ReadStatus::Ok) text.clear();
+    if (fs::readFirstLines(kDataFileName, kDataFileLines, text) != fs::ReadStatus::Ok) text.clear();
     for (int i = 0; i < kSaveSlots; ++i) {
         auto& out = names[static_cast<std::size_t>(i)];
         const std::string_view line = lineAt(text, i + kFirstSlotLine);

@@ -13,6 +13,14 @@ inline constexpr const char* kDataFileName = "Vestora.ini";
 inline constexpr int kDataFileLines = 27; // header, hotkey, 25 slots
 inline constexpr int kFirstSlotLine = 2;  // 0-based line of slot 0
 inline constexpr const char* kLineBreak = "\r\n";
+inline constexpr std::string_view kHeaderPrefix = "Vestora.ini ";
+inline constexpr std::string_view kVersion = "v2.1";
+
+// The version a header line names: what follows as many characters as "Vestora.ini " has (those are not
+// compared). Empty for a shorter line.
+std::string_view headerVersion(std::string_view header);
+// Whether a data file's text is of the current form, the only form a saved entry may go into.
+bool isCurrentForm(std::string_view text);
 
 // Base 10, optional sign, stops at the first non-digit; false for a token without a leading digit or a value
 // out of range. An unsigned minus negates modulo 2^32.

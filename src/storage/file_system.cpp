@@ -18,6 +18,8 @@ namespace {
 FailStep failStep = FailStep::None;
 bool durable = true;
 
+constexpr std::size_t kChunkBytes = 16384;
+
 bool failing(FailStep step) {
     return failStep == step;
 }
@@ -28,17 +30,14 @@ std::string tempPathFor(const char* path) {
     return temp;
 }
 
-#ifndef _WIN32
+// [SECTION] Platform primitives: open, read, write, flush, move into place, remove.
 
-std::string directoryOf(const char* path) {
-    const std::string text = path;
-    const std::size_t slash = text.rfind('/');
-    return slash == std::string::npos ? std::string(".")
-           : slash == 0               ? std::string("/")
-                                      : text.substr(0, slash);
-}
+enum class MoveStatus { Ok, Exists, Failed };
 
-#else
+#ifdef _WIN32
+
+using Handle = HANDLE;
+const Handle kNoHandle = INVALID_HANDLE_VALUE;
 
 // File names are ASCII here; widening each byte keeps the code free of code-page conversions.
 std::wstring widen(const std::string& text) {
@@ -48,7 +47,178 @@ std::wstring widen(const std::string& text) {
     return out;
 }
 
+ReadStatus openForReading(const char* path, Handle& file) {
+    file = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return ReadStatus::Ok;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadStatus::Missing
+                                                                          : ReadStatus::Unreadable;
+}
+
+// Bytes read, 0 at the end, -1 on an error.
+long long readSome(Handle file, char* buffer, std::size_t size) {
+    DWORD got = 0;
+    if (!ReadFile(file, buffer, static_cast<DWORD>(size), &got, nullptr)) return -1;
+    return got;
+}
+
+void closeFile(Handle file) {
+    CloseHandle(file);
+}
+
+Handle createTemp(const std::string& temp) {
+    return CreateFileW(widen(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+bool writeAll(Handle file, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        DWORD wrote = 0;
+        const std::size_t chunk = size - done < (1u << 20) ? size - done : (1u << 20);
+        if (!WriteFile(file, data + done, static_cast<DWORD>(chunk), &wrote, nullptr) || wrote == 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+bool syncToDisk(Handle file) {
+    return FlushFileBuffers(file) != 0;
+}
+
+MoveStatus moveIntoPlace(const std::string& temp, const char* path, bool replace) {
+    // A read-only target makes MoveFileExW fail, as the player expects of a file they protected.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (MoveFileExW(widen(temp).c_str(), widen(path).c_str(), flags)) return MoveStatus::Ok;
+    const DWORD error = GetLastError();
+    return !replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) ? MoveStatus::Exists
+                                                                                     : MoveStatus::Failed;
+}
+
+void removeFile(const std::string& path) {
+    DeleteFileW(widen(path).c_str());
+}
+
+bool pathExists(const char* path) {
+    if (GetFileAttributesW(widen(path).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+#else
+
+using Handle = int;
+constexpr Handle kNoHandle = -1;
+
+std::string directoryOf(const char* path) {
+    const std::string text = path;
+    const std::size_t slash = text.rfind('/');
+    return slash == std::string::npos ? std::string(".")
+           : slash == 0               ? std::string("/")
+                                      : text.substr(0, slash);
+}
+
+ReadStatus openForReading(const char* path, Handle& file) {
+    file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file >= 0) return ReadStatus::Ok;
+    return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+}
+
+long long readSome(Handle file, char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(file, buffer, size);
+        if (got >= 0) return got;
+        if (errno != EINTR) return -1;
+    }
+}
+
+void closeFile(Handle file) {
+    ::close(file);
+}
+
+Handle createTemp(const std::string& temp) {
+    return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+bool writeAll(Handle file, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t wrote = ::write(file, data + done, size - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+bool syncToDisk(Handle file) {
+    return ::fsync(file) == 0;
+}
+
+// The rename itself reaches the disk with the folder; failing here no longer risks the old file.
+void syncFolderOf(const char* path) {
+    if (!durable) return;
+    const int dir = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+MoveStatus moveIntoPlace(const std::string& temp, const char* path, bool replace) {
+    if (replace) {
+        // Windows refuses to replace a read-only file; rename would replace it and take on the new mode.
+        struct stat target {};
+        if (::stat(path, &target) == 0 && S_ISREG(target.st_mode) && (target.st_mode & S_IWUSR) == 0)
+            return MoveStatus::Failed;
+        if (::rename(temp.c_str(), path) != 0) return MoveStatus::Failed;
+    } else {
+        // A link never replaces what is there.
+        if (::link(temp.c_str(), path) != 0) return errno == EEXIST ? MoveStatus::Exists : MoveStatus::Failed;
+        ::unlink(temp.c_str());
+    }
+    syncFolderOf(path);
+    return MoveStatus::Ok;
+}
+
+void removeFile(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+bool pathExists(const char* path) {
+    struct stat info {};
+    return ::lstat(path, &info) == 0 || errno != ENOENT;
+}
+
 #endif
+
+// [SECTION] Careful writes: a temporary file beside the target, flushed, then moved into place.
+
+struct TempWriter {
+    std::string temp;
+    Handle file = kNoHandle;
+    bool ok = false;
+
+    explicit TempWriter(const char* path) : temp(tempPathFor(path)) {
+        file = failing(FailStep::Open) ? kNoHandle : createTemp(temp);
+        ok = file != kNoHandle;
+    }
+    void write(const char* data, std::size_t size) {
+        ok = ok && !failing(FailStep::Write) && writeAll(file, data, size);
+    }
+    // Flushes, closes and moves the file into place; on failure nothing of it is left.
+    MoveStatus finish(const char* path, bool replace) {
+        if (file == kNoHandle) return MoveStatus::Failed;
+        ok = ok && !failing(FailStep::Flush) && (!durable || syncToDisk(file));
+        closeFile(file);
+        file = kNoHandle;
+        MoveStatus status = MoveStatus::Failed;
+        if (ok && !failing(FailStep::Replace)) status = moveIntoPlace(temp, path, replace);
+        if (status != MoveStatus::Ok) removeFile(temp);
+        return status;
+    }
+};
 
 } // namespace
 
@@ -60,120 +230,65 @@ void failStepForTest(FailStep step) {
     failStep = step;
 }
 
-#ifdef _WIN32
-
-ReadStatus readFile(const char* path, std::string& out) {
+ReadStatus readFirstLines(const char* path, int lineCount, std::string& out) {
     out.clear();
-    HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadStatus::Missing
-                                                                              : ReadStatus::Unreadable;
-    }
-    LARGE_INTEGER size{};
-    ReadStatus status = ReadStatus::Unreadable;
-    if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
-        static_cast<unsigned long long>(size.QuadPart) <= kMaxFileBytes) {
-        out.resize(static_cast<std::size_t>(size.QuadPart));
-        std::size_t done = 0;
-        status = ReadStatus::Ok;
-        while (done < out.size()) {
-            DWORD got = 0;
-            if (!ReadFile(file, out.data() + done, static_cast<DWORD>(out.size() - done), &got, nullptr)) {
-                status = ReadStatus::Unreadable;
-                break;
-            }
-            if (got == 0) break; // shrank meanwhile
-            done += got;
-        }
-        out.resize(done);
-    }
-    CloseHandle(file);
-    if (status != ReadStatus::Ok) out.clear();
-    return status;
-}
-
-bool replaceFile(const char* path, std::string_view bytes) {
-    const std::wstring target = widen(path);
-    const std::wstring temp = widen(tempPathFor(path));
-    HANDLE file = failing(FailStep::Open) ? INVALID_HANDLE_VALUE
-                                          : CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bool ok = !failing(FailStep::Write);
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        DWORD wrote = 0;
-        const std::size_t chunk = bytes.size() - done < (1u << 20) ? bytes.size() - done : (1u << 20);
-        ok = WriteFile(file, bytes.data() + done, static_cast<DWORD>(chunk), &wrote, nullptr) && wrote > 0;
-        done += wrote;
-    }
-    ok = ok && !failing(FailStep::Flush) && (!durable || FlushFileBuffers(file));
-    ok = CloseHandle(file) && ok;
-    ok = ok && !failing(FailStep::Replace) &&
-         MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) DeleteFileW(temp.c_str());
-    return ok;
-}
-
-#else
-
-ReadStatus readFile(const char* path, std::string& out) {
-    out.clear();
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
-    ReadStatus status = ReadStatus::Ok;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            status = ReadStatus::Unreadable;
-            break;
-        }
-        if (got == 0) break;
-        if (out.size() + static_cast<std::size_t>(got) > kMaxFileBytes) {
-            status = ReadStatus::Unreadable;
-            break;
-        }
+    Handle file = kNoHandle;
+    ReadStatus status = openForReading(path, file);
+    if (status != ReadStatus::Ok) return status;
+    char buffer[kChunkBytes];
+    int lines = 0;
+    std::size_t scanned = 0;
+    while (lines < lineCount) {
+        const long long got = readSome(file, buffer, sizeof buffer);
+        if (got < 0) status = ReadStatus::Unreadable;
+        if (got <= 0) break;
         out.append(buffer, static_cast<std::size_t>(got));
+        for (; scanned < out.size() && lines < lineCount; ++scanned) {
+            if (out[scanned] == '\n' && ++lines == lineCount) out.resize(scanned + 1);
+        }
+        if (out.size() > kMaxLinesBytes) {
+            status = ReadStatus::Unreadable;
+            break;
+        }
     }
-    ::close(fd);
-    if (status != ReadStatus::Ok) out.clear();
+    closeFile(file);
+    if (status != ReadStatus::Ok) {
+        out.clear();
+        return status;
+    }
+    // Some editors put a byte-order mark before the first line; it is not part of the text.
+    if (out.compare(0, 3, "\xEF\xBB\xBF") == 0) out.erase(0, 3);
     return status;
 }
 
-bool replaceFile(const char* path, std::string_view bytes) {
-    const std::string temp = tempPathFor(path);
-    const int fd =
-        failing(FailStep::Open) ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = !failing(FailStep::Write);
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        ok = wrote > 0;
-        if (ok) done += static_cast<std::size_t>(wrote);
-    }
-    ok = ok && !failing(FailStep::Flush) && (!durable || ::fsync(fd) == 0);
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && !failing(FailStep::Replace) && ::rename(temp.c_str(), path) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder; failing here no longer risks the old file.
-    const std::string folder = directoryOf(path);
-    const int dir = durable ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+bool exists(const char* path) {
+    return pathExists(path);
 }
 
-#endif
+bool replaceFile(const char* path, std::string_view bytes) {
+    TempWriter writer(path);
+    writer.write(bytes.data(), bytes.size());
+    return writer.finish(path, true) == MoveStatus::Ok;
+}
+
+CopyStatus copyToNewFile(const char* from, const char* to) {
+    Handle source = kNoHandle;
+    if (openForReading(from, source) != ReadStatus::Ok) return CopyStatus::Failed;
+    TempWriter writer(to);
+    char buffer[kChunkBytes];
+    for (;;) {
+        const long long got = readSome(source, buffer, sizeof buffer);
+        if (got < 0) writer.ok = false;
+        if (got <= 0 || !writer.ok) break;
+        writer.write(buffer, static_cast<std::size_t>(got));
+    }
+    closeFile(source);
+    switch (writer.finish(to, false)) {
+    case MoveStatus::Ok: return CopyStatus::Ok;
+    case MoveStatus::Exists: return CopyStatus::Exists;
+    case MoveStatus::Failed: break;
+    }
+    return CopyStatus::Failed;
+}
 
 } // namespace vestora::fs

@@ -6,21 +6,32 @@
 
 namespace vestora::fs {
 
-// Larger files are not ours: refusing them keeps memory bounded whatever lies in the game folder.
-inline constexpr std::size_t kMaxFileBytes = 4u << 20;
+// Only the first lines of a file are ever read, so whatever follows them does not matter. Should those lines
+// alone be larger than this, the file is not ours: refusing it keeps the game's memory safe.
+inline constexpr std::size_t kMaxLinesBytes = 32u << 20;
 
 enum class ReadStatus { Ok, Missing, Unreadable };
 
-// Reads the whole file into out (cleared first). Unreadable: it exists but cannot be read or is too large.
-ReadStatus readFile(const char* path, std::string& out);
+// Reads the first lineCount lines of a text file into out (cleared first), each with its line break;
+// nothing after them is read. A UTF-8 byte-order mark at the start is not part of the text.
+// Unreadable: the file exists but cannot be read, or those lines exceed kMaxLinesBytes.
+ReadStatus readFirstLines(const char* path, int lineCount, std::string& out);
+
+bool exists(const char* path);
 
 // Writes bytes to a temporary file beside path, flushes it to the disk and puts it in place of path in one
-// step. On any failure the temporary file is removed and path is left exactly as it was.
+// step. On any failure the temporary file is removed and path is left exactly as it was. A read-only file
+// is not replaced (Windows refuses to).
 bool replaceFile(const char* path, std::string_view bytes);
 
-// The steps of replaceFile a test can make fail.
+enum class CopyStatus { Ok, Exists, Failed };
+// Copies the file from byte for byte, whatever its size, to a new file to, the same careful way; never
+// replaces an existing file (Exists).
+CopyStatus copyToNewFile(const char* from, const char* to);
+
+// The steps of a write a test can make fail.
 enum class FailStep { None, Open, Write, Flush, Replace };
-// The next replaceFile calls fail at that step until it is set back to None.
+// The next writes fail at that step until it is set back to None.
 void failStepForTest(FailStep step);
 // Fuzzing and soak runs write the file many thousand times; they may skip the sync to disk.
 void setDurableForTest(bool syncToDisk);

@@ -12,8 +12,6 @@ namespace vestora {
 
 namespace {
 
-constexpr std::string_view kHeaderPrefix = "Vestora.ini ";
-constexpr std::string_view kVersion = "v2.1";
 constexpr std::string_view kPreviousVersion = "v2.0";
 constexpr std::string_view kHotkeyPrefix = "Hotkey: ";
 constexpr int kEntryLines = kSaveSlots;
@@ -110,29 +108,53 @@ bool writeConverted(const std::string& text) {
     return false;
 }
 
-// Keeps the file as it was before the conversion touches it. A missing file has nothing to keep.
-bool keepOriginal() {
-    std::string original;
-    switch (fs::readFile(kDataFileName, original)) {
-    case fs::ReadStatus::Missing: return true;
-    case fs::ReadStatus::Unreadable: return false;
-    case fs::ReadStatus::Ok: break;
+// "Vestora.ini.bak", then "Vestora.ini.1.bak", "Vestora.ini.2.bak", ...
+std::string backupName(int n) {
+    if (n == 0) return kBackupFileName;
+    std::string name = "Vestora.ini.";
+    name += formatInt(n).c_str();
+    name += ".bak";
+    return name;
+}
+
+enum class Kept { Nothing, Copied, Failed };
+
+// Copies the file, as it is, to the first backup name not taken yet: an earlier backup may hold the only
+// copy of older saves. A missing file has nothing to keep.
+Kept keepOriginal() {
+    if (!fs::exists(kDataFileName)) return Kept::Nothing;
+    constexpr int kMaxBackups = 10000;
+    for (int n = 0; n < kMaxBackups; ++n) {
+        const std::string name = backupName(n);
+        if (fs::exists(name.c_str())) continue;
+        switch (fs::copyToNewFile(kDataFileName, name.c_str())) {
+        case fs::CopyStatus::Ok: return Kept::Copied;
+        case fs::CopyStatus::Exists: continue; // taken meanwhile
+        case fs::CopyStatus::Failed: return Kept::Failed;
+        }
     }
-    return fs::replaceFile(kBackupFileName, original);
+    return Kept::Failed;
+}
+
+// The data file's lines the conversion needs, or false with the message shown.
+bool readForConversion(std::string& text) {
+    if (fs::readFirstLines(kDataFileName, kDataFileLines, text) == fs::ReadStatus::Ok) return true;
+    showNotification("Count not open data file.");
+    return false;
 }
 
 } // namespace
 
 int readSettings(std::int32_t& hotkey) {
     std::string text;
-    switch (fs::readFile(kDataFileName, text)) {
+    switch (fs::readFirstLines(kDataFileName, 2, text)) {
     case fs::ReadStatus::Missing: writeDefaultDataFile(); return 0;
     case fs::ReadStatus::Unreadable: return 0; // not ours to overwrite
     case fs::ReadStatus::Ok: break;
     }
     const std::string_view header = lineAt(text, 0);
     if (header.size() < kHeaderPrefix.size()) return 2;
-    const std::string_view version = header.substr(kHeaderPrefix.size());
+    const std::string_view version = headerVersion(header);
     if (version == kVersion) {
         const std::string_view line = lineAt(text, 1);
         if (line.size() > kHotkeyPrefix.size()) {
@@ -156,24 +178,25 @@ void writeDefaultDataFile() {
 void convertOldSaves(std::int32_t& settingsStatus) {
     if (settingsStatus <= 0) return;
     showNotification("Vestora found an old save file, converting.");
-    const bool oldForm = settingsStatus != 1;
-    settingsStatus = 0;
-    // Without a copy of the original a failed conversion could lose every save: leave the file alone.
-    if (!keepOriginal()) {
+    // Until the original is kept and the converted file is written, the file stays exactly as it is, saves
+    // are refused, and the next opening tries again.
+    const Kept kept = keepOriginal();
+    if (kept == Kept::Failed) {
         showNotification("Could not write data file.");
         return;
     }
-    const bool ok = oldForm ? convertOldEntries() : true;
-    const bool header = rewriteHeader();
-    if (!(ok && header)) writeDefaultDataFile();
+    if (settingsStatus == 1 ? rewriteHeader() : convertOldEntries()) {
+        settingsStatus = 0;
+    } else if (kept == Kept::Nothing) {
+        // There was no file to keep: start afresh.
+        writeDefaultDataFile();
+        settingsStatus = 0;
+    }
 }
 
 bool rewriteHeader() {
     std::string old;
-    if (fs::readFile(kDataFileName, old) != fs::ReadStatus::Ok) {
-        showNotification("Count not open data file.");
-        return false;
-    }
+    if (!readForConversion(old)) return false;
     std::string text = currentHeader();
     for (int i = 0; i < kEntryLines; ++i) {
         if (i > 0) text += kLineBreak;
@@ -182,17 +205,12 @@ bool rewriteHeader() {
     return writeConverted(text);
 }
 
+// The converted entries go in together with the current header, in one write: a file left between two
+// writes would be neither the old file nor the new one.
 bool convertOldEntries() {
     std::string old;
-    if (fs::readFile(kDataFileName, old) != fs::ReadStatus::Ok) {
-        showNotification("Count not open data file.");
-        return false;
-    }
-    std::string text = "Vestora.dat ";
-    text += kVersion;
-    text += kLineBreak;
-    text += "Save file for Vestora. Do not edit.";
-    text += kLineBreak;
+    if (!readForConversion(old)) return false;
+    std::string text = currentHeader();
     for (int i = 0; i < kEntryLines; ++i) {
         if (i > 0) text += kLineBreak;
         text += convertOldEntry(lineAt(old, i + kFirstSlotLine));

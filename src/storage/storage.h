@@ -11,7 +11,8 @@ namespace vestora {
 // Reads the settings lines at start-up (creating a default file when there is none); returns settingsStatus:
 // 0 current, 1 version "v2.0", 2 anything else.
 int readSettings(std::int32_t& hotkey);
-// Converts an older data file once; settingsStatus is 0 afterwards.
+// Converts an older data file; settingsStatus becomes 0 once the file is current. A conversion that cannot
+// keep the original or write the result leaves the file as it is and is tried again at the next call.
 void convertOldSaves(std::int32_t& settingsStatus);
 void readSaveNames(SaveNameList& names);
 // 0 nothing to refresh, 1 a slot was saved, 2 a load was attempted.

@@ -118,6 +118,19 @@ TEST_F(SaveLoadScenario, save_with_the_keyboard_confirmed_then_cancelled) {
     EXPECT_FALSE(drawn("Beach Day")); // on the main bar again
 }
 
+TEST_F(SaveLoadScenario, a_save_onto_a_read_only_file_fails_and_keeps_it) {
+    start();
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::others_read;
+    std::filesystem::permissions(game->dataFile(), readOnly);
+    world().keyboardScripts.push_back({2, sim::KeyboardOutcome::Confirm, "Protected"});
+    openGrid(2);
+    press(Key::Select, 10);
+    EXPECT_EQ(world().notifications,
+              (std::vector<std::string>{"Could not write data file.", "Save failed."}));
+    EXPECT_EQ(game->readDataFile(), kDefaultFile);
+    EXPECT_EQ(std::filesystem::status(game->dataFile()).permissions(), readOnly);
+}
+
 TEST_F(SaveLoadScenario, loading_an_empty_or_damaged_slot_changes_nothing) {
     start();
     game->writeDataFile(kDefaultFile.substr(0, 31) + "\r\n<Bad>225514697 1 x\r\n");
@@ -240,6 +253,36 @@ TEST_F(ConversionScenario, files_are_converted_at_the_first_opening_and_kept) {
         game.reset();
         std::filesystem::remove_all(folder);
     }
+}
+
+TEST_F(ConversionScenario, an_old_file_that_cannot_be_converted_waits_untouched) {
+    const std::string original = "Vestora.ini v1.2\r\nHotkey: 120\r\nOldest 12345 1";
+    startWith(original);
+    std::filesystem::permissions(folder / "Vestora.ini", std::filesystem::perms::owner_read);
+    openMenu();
+    EXPECT_EQ(game->world.notifications,
+              (std::vector<std::string>{"Vestora found an old save file, converting.",
+                                        "Could not write data file."}));
+    // A save would put a current entry into the old file: it is refused, the file stays as it is.
+    game->world.notifications.clear();
+    game->world.keyboardScripts.push_back({2, sim::KeyboardOutcome::Confirm, "Too early"});
+    pressKeys(*game, {Key::Right, Key::Right, Key::Select});
+    press(Key::Select, 10);
+    EXPECT_EQ(game->world.notifications,
+              (std::vector<std::string>{"Could not write data file.", "Save failed."}));
+    EXPECT_EQ(game->readDataFile(), original);
+    press(Key::Back);
+    EXPECT_TRUE(game->world.playerControl);
+
+    // Once the file can be written, the next opening converts it.
+    std::filesystem::permissions(folder / "Vestora.ini", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    game->world.notifications.clear();
+    game->step(15);
+    openMenu();
+    EXPECT_EQ(game->world.notifications,
+              std::vector<std::string>{"Vestora found an old save file, converting."});
+    EXPECT_EQ(lineOf(game->readDataFile(), 2).rfind("<Oldest>2602752943 1 ", 0), 0u);
 }
 
 } // namespace

@@ -31,7 +31,6 @@ namespace {
 
 constexpr std::uint32_t kUnarmed = 0xA2719263;
 constexpr const char* kTitle = "Vestora v2.1";
-constexpr std::size_t kMaxReadableBytes = 4u << 20; // larger data files are refused by the plug-in
 constexpr long kMaxRssGrowthBytes = 20L << 20;
 
 // AddressSanitizer holds freed memory in quarantine, so resident memory says nothing there; its leak check
@@ -89,6 +88,33 @@ std::string lineAt(std::string_view text, int index) {
     std::string_view line = text.substr(start, text.find('\n', start) - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return std::string(line);
+}
+
+// A byte-order mark before the first line is no part of the file's text.
+std::string_view withoutMark(std::string_view text) {
+    return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+}
+
+// Only a file whose header names the current version takes a saved entry.
+bool currentForm(std::string_view text) {
+    const std::string header = lineAt(withoutMark(text), 0);
+    return header.size() >= 12 && header.substr(12) == "v2.1";
+}
+
+// "Vestora.ini.bak" for the first conversion, then "Vestora.ini.1.bak", "Vestora.ini.2.bak", ...
+std::string backupName(int n) {
+    return n == 0 ? "Vestora.ini.bak" : "Vestora.ini." + std::to_string(n) + ".bak";
+}
+
+bool isBackupName(const std::string& file) {
+    if (file == "Vestora.ini.bak") return true;
+    const std::string prefix = "Vestora.ini.", suffix = ".bak";
+    if (file.size() <= prefix.size() + suffix.size() || file.rfind(prefix, 0) != 0 ||
+        file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < file.size() - suffix.size(); ++i)
+        if (file[i] < '0' || file[i] > '9') return false;
+    return true;
 }
 
 std::string cleanName(std::string_view name) {
@@ -211,6 +237,8 @@ class Soak {
     long rssBase_ = 0, rssMax_ = 0;
     std::uint64_t menuOpenedAt_ = 0;
     bool missingSince_ = false; // the player deleted the data file
+    bool readOnly_ = false;     // the player made the data file read-only
+    int backups_ = 0;           // conversions that kept an original
     bool recordFresh_ = true;   // the record was read from the ped (at opening or by a pick) since a load
 
     sim::World& world() { return game_->world; }
@@ -470,10 +498,11 @@ class Soak {
         step(3);
         const std::string disk = game_->readDataFile();
         const std::string name = cleanName(script.text.substr(0, 64));
-        const bool fileReadable =
-            std::filesystem::exists(game_->dataFile()) && expected_.size() <= kMaxReadableBytes;
+        // A missing, read-only or not current file takes no entry.
+        const bool fileWritable =
+            std::filesystem::exists(game_->dataFile()) && !readOnly_ && currentForm(expected_);
         const bool shouldSave =
-            script.outcome == sim::KeyboardOutcome::Confirm && !name.empty() && fileReadable;
+            script.outcome == sim::KeyboardOutcome::Confirm && !name.empty() && fileWritable;
         bool refused = false;
         for (std::size_t i = notesBefore; i < world().notifications.size(); ++i)
             if (world().notifications[i] == "Save failed.") refused = true;
@@ -491,7 +520,7 @@ class Soak {
         if (lines.size() != 27) fail("the saved file has " + std::to_string(lines.size()) + " lines");
         int changed = -1;
         for (int i = 0; i < 27; ++i) {
-            if (lines[static_cast<std::size_t>(i)] == lineAt(expected_, i)) continue;
+            if (lines[static_cast<std::size_t>(i)] == lineAt(withoutMark(expected_), i)) continue;
             if (i < 2 || changed >= 0)
                 fail("a save changed line " + std::to_string(i + 1) + " besides its slot");
             changed = i;
@@ -629,24 +658,21 @@ class Soak {
             if (world().notifications[i] == "Vestora found an old save file, converting.") converted = true;
         const std::string disk = game_->readDataFile();
         if (converted) {
-            // The original is kept beside the file first; a file too large to read is left alone.
+            // The original is kept beside the file first, under a name no earlier backup has.
             if (!convertPending_) fail("a conversion ran although no old file was read at start-up");
             const bool existed = !missingSince_;
             const std::vector<std::string> lines = splitLines(disk);
-            if (existed && expected_.size() > kMaxReadableBytes) {
-                if (disk != expected_) fail("a conversion changed a file too large to read");
-            } else {
-                if (!wholeFile(disk) || lines.size() < 2 || lines[0] != "Vestora.ini v2.1" ||
-                    lines[1] != "Hotkey: 119")
-                    fail("a converted file is not whole: " + std::to_string(lines.size()) +
-                         " lines, header \"" + (lines.empty() ? "" : lines[0]) + "\"");
-                if (existed) {
-                    std::ifstream in(game_->dataDirectory() / "Vestora.ini.bak", std::ios::binary);
-                    const std::string kept{std::istreambuf_iterator<char>(in), {}};
-                    if (kept != expected_) fail("a conversion did not keep the original in Vestora.ini.bak");
-                }
-                expected_ = good_ = disk;
+            if (!wholeFile(disk) || lines.size() < 2 || lines[0] != "Vestora.ini v2.1" ||
+                lines[1] != "Hotkey: 119")
+                fail("a converted file is not whole: " + std::to_string(lines.size()) + " lines, header \"" +
+                     (lines.empty() ? "" : lines[0]) + "\"");
+            if (existed) {
+                const std::string name = backupName(backups_++);
+                std::ifstream in(game_->dataDirectory() / name, std::ios::binary);
+                const std::string kept{std::istreambuf_iterator<char>(in), {}};
+                if (kept != expected_) fail("a conversion did not keep the original in " + name);
             }
+            expected_ = good_ = disk;
             ++stats_.conversions;
         } else if (disk != expected_) {
             fail("the data file changed although the plug-in had no reason to write it (" +
@@ -655,7 +681,7 @@ class Soak {
         convertPending_ = false;
         for (const auto& entry : std::filesystem::directory_iterator(game_->dataDirectory())) {
             const std::string file = entry.path().filename().string();
-            if (file != "Vestora.ini" && file != "Vestora.ini.bak") fail("a stray file was left: " + file);
+            if (file != "Vestora.ini" && !isBackupName(file)) fail("a stray file was left: " + file);
         }
         notificationsSeen_ = world().notifications.size();
         recordFresh_ = true;
@@ -706,10 +732,23 @@ class Soak {
         return out;
     }
 
+    // The player protects the file, or takes the protection off again.
+    void setReadOnly(bool on) {
+        std::error_code ec;
+        if (on) {
+            std::filesystem::permissions(game_->dataFile(), std::filesystem::perms::owner_read, ec);
+        } else if (readOnly_) {
+            std::filesystem::permissions(game_->dataFile(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ec);
+        }
+        readOnly_ = on && !ec && std::filesystem::exists(game_->dataFile());
+    }
+
     void damageDataFile() {
         const std::filesystem::path file = game_->dataFile();
+        setReadOnly(false);
         std::string bytes;
-        switch (roll(11)) {
+        switch (roll(12)) {
         case 0:
             bytes = good_.substr(0, static_cast<std::size_t>(roll(static_cast<int>(good_.size()) + 1)));
             break;
@@ -728,7 +767,7 @@ class Soak {
             break;
         }
         case 3: {
-            // A huge line: now and then beyond what the plug-in reads at all.
+            // A huge line, now and then of several MiB: only the first 27 lines are read, however long.
             const std::size_t length =
                 chance(5) ? (5u << 20) : static_cast<std::size_t>(between(1000, 200000));
             std::vector<std::string> lines = splitLines(good_);
@@ -768,6 +807,10 @@ class Soak {
                 bytes += lines[i] + (i + 1 < lines.size() ? "\n" : "");
             break;
         }
+        case 8:
+            setReadOnly(true);
+            ++stats_.damages;
+            return;
         default: bytes = good_; break; // the player puts a good copy back
         }
         game_->writeDataFile(bytes);
@@ -805,6 +848,7 @@ class Soak {
             break;
         default: break;
         }
+        setReadOnly(false);
         if (kind == 3) {
             std::error_code ec;
             std::filesystem::remove(game_->dataFile(), ec);

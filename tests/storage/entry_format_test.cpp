@@ -317,15 +317,50 @@ TEST_F(StorageTest, any_bytes_in_the_file_are_survived) {
             loadSlot(slot, a);
         }
     }
-    // A file too big to be ours is read as damaged and never overwritten.
+    // A file of no known form is never written into, however large.
     const std::string huge(5u << 20, 'x');
     game->writeDataFile(huge);
     EXPECT_FALSE(saveSlot(0, "x", sampleLook(kOutsideModel)));
-    EXPECT_EQ(notifications().back(), "Could not read data file.");
+    EXPECT_EQ(notifications().back(), "Could not write data file.");
     EXPECT_EQ(game->readDataFile().size(), huge.size());
     SaveNameList names;
     readSaveNames(names);
     EXPECT_STREQ(names[0].data(), " ");
+}
+
+// Whatever follows the 27 lines is never read: a large tail leaves names, loads and saves working.
+TEST_F(StorageTest, what_follows_the_slots_does_not_matter) {
+    std::vector<std::string> lines = {"Vestora.ini v2.1", "Hotkey: 119"};
+    for (int slot = 0; slot < kSaveSlots; ++slot) lines.push_back("");
+    lines[2 + 4] = writeEntry("Four", sampleLook(kMichael));
+    const std::string slots = crlfFile(lines, true);
+    for (const std::string& tail : {std::string(6u << 20, '7'), repeat("<Extra>1 \r\n", 700000)}) {
+        game->writeDataFile(slots + tail);
+        game->world.notifications.clear();
+        SaveNameList names;
+        readSaveNames(names);
+        EXPECT_STREQ(names[4].data(), "Four");
+        Appearance a = otherLook();
+        EXPECT_TRUE(loadSlot(4, a));
+        EXPECT_TRUE(saveSlot(7, "Seven", sampleLook(kOutsideModel)));
+        lines[2 + 7] = writeEntry("Seven", sampleLook(kOutsideModel));
+        EXPECT_EQ(game->readDataFile(), crlfFile(lines, true)); // the tail is dropped, as any line after 27
+        lines[2 + 7] = "";
+        EXPECT_TRUE(notifications().empty());
+    }
+}
+
+// A byte-order mark some editors put first is no part of the file: the file is current, a save drops it.
+TEST_F(StorageTest, a_byte_order_mark_is_ignored) {
+    std::vector<std::string> lines = {"Vestora.ini v2.1", "Hotkey: 119"};
+    for (int slot = 0; slot < kSaveSlots; ++slot) lines.push_back(slot == 0 ? "<First>12345 " : "");
+    game->writeDataFile("\xEF\xBB\xBF" + crlfFile(lines, true));
+    SaveNameList names;
+    readSaveNames(names);
+    EXPECT_STREQ(names[0].data(), "First");
+    EXPECT_TRUE(saveSlot(1, "Second", sampleLook(kOutsideModel)));
+    lines[3] = writeEntry("Second", sampleLook(kOutsideModel));
+    EXPECT_EQ(game->readDataFile(), crlfFile(lines, true));
 }
 
 } // namespace

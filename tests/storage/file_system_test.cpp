@@ -5,6 +5,8 @@
 #include "storage/settings.h"
 #include "storage_fixture.h"
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,17 +35,98 @@ TEST_F(StorageTest, failed_writes_leave_the_previous_file) {
     }
 }
 
+// A player who protects the data file gets the refusal Windows gives: the file and its mode stay.
+TEST_F(StorageTest, a_read_only_file_is_not_replaced) {
+    const std::string original = "Vestora.ini v2.1\r\nHotkey: 120\r\n<Keep me>12345 \r\n";
+    game->writeDataFile(original);
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    std::filesystem::permissions(game->dataFile(), readOnly);
+    Appearance look;
+    look.model = 12345;
+    EXPECT_FALSE(saveSlot(1, "new", look));
+    EXPECT_EQ(notifications(), std::vector<std::string>{"Could not write data file."});
+    EXPECT_EQ(game->readDataFile(), original);
+    EXPECT_EQ(std::filesystem::status(game->dataFile()).permissions(), readOnly);
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"Vestora.ini"});
+    std::filesystem::permissions(game->dataFile(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_TRUE(saveSlot(1, "new", look));
+}
+
+TEST_F(StorageTest, only_the_first_lines_are_read) {
+    struct Case {
+        std::string file;
+        int lines;
+        std::string read;
+    };
+    const std::string tail(3u << 20, 'z');
+    const Case cases[] = {
+        {"a\r\nb\r\nc\r\n" + tail, 2, "a\r\nb\r\n"},
+        {"a\nb", 27, "a\nb"},
+        {"\xEF\xBB\xBF"
+         "a\r\nb\r\n",
+         1, "a\r\n"},                                  // the byte-order mark is not part of the text
+        {"a\xEF\xBB\xBF\r\n", 1, "a\xEF\xBB\xBF\r\n"}, // only at the start
+        {"", 27, ""},
+    };
+    for (const Case& c : cases) {
+        game->writeDataFile(c.file);
+        std::string out = "stale";
+        EXPECT_EQ(fs::readFirstLines(game->dataFile().c_str(), c.lines, out), fs::ReadStatus::Ok);
+        EXPECT_EQ(out, c.read);
+    }
+    // Lines too large to be ours are refused rather than filling the game's memory.
+    game->writeDataFile(std::string(fs::kMaxLinesBytes + 1, 'x'));
+    std::string out;
+    EXPECT_EQ(fs::readFirstLines(game->dataFile().c_str(), 27, out), fs::ReadStatus::Unreadable);
+    EXPECT_TRUE(out.empty());
+    std::filesystem::remove(game->dataFile());
+    EXPECT_EQ(fs::readFirstLines(game->dataFile().c_str(), 27, out), fs::ReadStatus::Missing);
+}
+
+TEST_F(StorageTest, a_new_file_never_replaces_one_that_exists) {
+    game->writeDataFile("data");
+    const std::string copy = (game->dataDirectory() / "copy").string();
+    EXPECT_EQ(fs::copyToNewFile(game->dataFile().c_str(), copy.c_str()), fs::CopyStatus::Ok);
+    game->writeDataFile("other data");
+    EXPECT_EQ(fs::copyToNewFile(game->dataFile().c_str(), copy.c_str()), fs::CopyStatus::Exists);
+    EXPECT_EQ(readFile("copy"), "data");
+    EXPECT_EQ(folderContents(), (std::vector<std::string>{"Vestora.ini", "copy"}));
+}
+
+// An old file whose original cannot be kept, or whose conversion cannot be written, stays exactly as it is;
+// nothing is saved into it, and the next opening converts it.
 TEST_F(StorageTest, a_conversion_that_cannot_write_keeps_the_old_file) {
     const std::string original = "Vestora.ini v1.0\r\nHotkey: 120\r\nOld 2602752943 1 2\r\n";
-    game->writeDataFile(original);
-    fs::failStepForTest(fs::FailStep::Replace);
-    std::int32_t status = 2;
-    convertOldSaves(status);
-    fs::failStepForTest(fs::FailStep::None);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(game->readDataFile(), original);
-    EXPECT_EQ(notifications(), (std::vector<std::string>{"Vestora found an old save file, converting.",
-                                                         "Could not write data file."}));
+    const std::vector<std::string> failed = {"Vestora found an old save file, converting.",
+                                             "Could not write data file.", "Could not write data file."};
+    enum Failure { Open, Write, Flush, Replace, ReadOnly };
+    for (Failure failure : {Open, Write, Flush, Replace, ReadOnly}) {
+        game.reset();
+        game = std::make_unique<sim::Game>();
+        game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        game->writeDataFile(original);
+        if (failure == ReadOnly)
+            std::filesystem::permissions(game->dataFile(), std::filesystem::perms::owner_read);
+        else
+            fs::failStepForTest(static_cast<fs::FailStep>(static_cast<int>(failure) + 1));
+        std::int32_t status = 2;
+        convertOldSaves(status);
+        EXPECT_EQ(status, 2) << failure;
+        Appearance look;
+        look.model = 12345;
+        fs::failStepForTest(fs::FailStep::None);
+        EXPECT_FALSE(saveSlot(0, "new", look)) << failure;
+        EXPECT_EQ(notifications(), failed) << failure;
+        EXPECT_EQ(game->readDataFile(), original) << failure;
+
+        std::filesystem::permissions(game->dataFile(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        convertOldSaves(status); // the next opening
+        EXPECT_EQ(status, 0) << failure;
+        EXPECT_EQ(game->readDataFile().rfind("Vestora.ini v2.1\r\nHotkey: 119\r\n<Old>2602752943 1 ", 0), 0u);
+        EXPECT_TRUE(saveSlot(0, "new", look)) << failure;
+    }
 }
 
 } // namespace

@@ -213,9 +213,37 @@ TEST_F(StorageTest, a_conversion_without_a_file_leaves_the_default_file) {
     convertOldSaves(status);
     EXPECT_EQ(game->readDataFile(), kDefaultFile);
     EXPECT_FALSE(fileExists(kBackupFileName));
-    EXPECT_EQ(notifications(),
-              (std::vector<std::string>{"Vestora found an old save file, converting.",
-                                        "Count not open data file.", "Count not open data file."}));
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"Vestora found an old save file, converting.",
+                                                         "Count not open data file."}));
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(StorageTest, a_current_file_with_a_byte_order_mark_is_current) {
+    game->writeDataFile("\xEF\xBB\xBFVestora.ini v2.1\r\nHotkey: 120\r\n<Kept>12345 \r\n");
+    std::int32_t hotkey = 119;
+    EXPECT_EQ(readSettings(hotkey), 0);
+    EXPECT_EQ(hotkey, 120);
+    // An old file with one is converted as any other, and the result has none.
+    game->writeDataFile("\xEF\xBB\xBFVestora.ini v2.0\r\nHotkey: 120\r\n<Kept>12345 \r\n");
+    std::int32_t status = readSettings(hotkey);
+    ASSERT_EQ(status, 1);
+    convertOldSaves(status);
+    EXPECT_EQ(game->readDataFile().rfind("Vestora.ini v2.1\r\nHotkey: 119\r\n<Kept>12345 \r\n", 0), 0u);
+}
+
+TEST_F(StorageTest, a_conversion_never_overwrites_an_earlier_backup) {
+    for (int run = 0; run < 3; ++run) {
+        const std::string original = "Vestora.ini v2.0\r\nHotkey: 120\r\nrun " + std::to_string(run) + "\r\n";
+        game->writeDataFile(original);
+        std::int32_t status = 1;
+        convertOldSaves(status);
+        EXPECT_EQ(status, 0);
+        const std::string name = run == 0 ? "Vestora.ini.bak" : "Vestora.ini." + std::to_string(run) + ".bak";
+        EXPECT_EQ(readFile(name.c_str()), original);
+    }
+    EXPECT_EQ(readFile("Vestora.ini.bak"), "Vestora.ini v2.0\r\nHotkey: 120\r\nrun 0\r\n");
+    EXPECT_EQ(folderContents(), (std::vector<std::string>{"Vestora.ini", "Vestora.ini.1.bak",
+                                                          "Vestora.ini.2.bak", "Vestora.ini.bak"}));
 }
 
 } // namespace
