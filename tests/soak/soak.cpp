@@ -657,28 +657,39 @@ class Soak {
         for (std::size_t i = notesBefore; i < world().notifications.size(); ++i)
             if (world().notifications[i] == "Vestora found an old save file, converting.") converted = true;
         const std::string disk = game_->readDataFile();
+        bool conversionWaits = false;
         if (converted) {
             // The original is kept beside the file first, under a name no earlier backup has.
             if (!convertPending_) fail("a conversion ran although no old file was read at start-up");
             const bool existed = !missingSince_;
-            const std::vector<std::string> lines = splitLines(disk);
-            if (!wholeFile(disk) || lines.size() < 2 || lines[0] != "Vestora.ini v2.1" ||
-                lines[1] != "Hotkey: 119")
-                fail("a converted file is not whole: " + std::to_string(lines.size()) + " lines, header \"" +
-                     (lines.empty() ? "" : lines[0]) + "\"");
-            if (existed) {
-                const std::string name = backupName(backups_++);
-                std::ifstream in(game_->dataDirectory() / name, std::ios::binary);
-                const std::string kept{std::istreambuf_iterator<char>(in), {}};
-                if (kept != expected_) fail("a conversion did not keep the original in " + name);
+            if (readOnly_) {
+                // The original is kept, but the file cannot be replaced: it waits, untouched, for the next
+                // opening.
+                if (disk != expected_) fail("a conversion changed a read-only file");
+                if (world().notifications.back() != "Could not write data file.")
+                    fail("a conversion that could not write did not say so");
+                ++backups_;
+                conversionWaits = true;
+            } else {
+                const std::vector<std::string> lines = splitLines(disk);
+                if (!wholeFile(disk) || lines.size() < 2 || lines[0] != "Vestora.ini v2.1" ||
+                    lines[1] != "Hotkey: 119")
+                    fail("a converted file is not whole: " + std::to_string(lines.size()) +
+                         " lines, header \"" + (lines.empty() ? "" : lines[0]) + "\"");
+                if (existed) {
+                    const std::string name = backupName(backups_++);
+                    std::ifstream in(game_->dataDirectory() / name, std::ios::binary);
+                    const std::string kept{std::istreambuf_iterator<char>(in), {}};
+                    if (kept != expected_) fail("a conversion did not keep the original in " + name);
+                }
+                expected_ = good_ = disk;
             }
-            expected_ = good_ = disk;
             ++stats_.conversions;
         } else if (disk != expected_) {
             fail("the data file changed although the plug-in had no reason to write it (" +
                  std::to_string(disk.size()) + " bytes, expected " + std::to_string(expected_.size()) + ")");
         }
-        convertPending_ = false;
+        convertPending_ = conversionWaits;
         for (const auto& entry : std::filesystem::directory_iterator(game_->dataDirectory())) {
             const std::string file = entry.path().filename().string();
             if (file != "Vestora.ini" && !isBackupName(file)) fail("a stray file was left: " + file);
