@@ -352,7 +352,7 @@ int runInteractive(const Options& options) {
     }
     int status = stopRequested != 0 ? 128 + stopRequested : 0;
     if (!screenshot.empty() &&
-        !writeFramePng(game->frame(), world.screenWidth, world.screenHeight, screenshot)) {
+        !writeFramePng(world, game->frame(), world.screenWidth, world.screenHeight, screenshot)) {
         std::cerr << "vestora-play: cannot write " << screenshot.string() << "\n";
         status = kExitFailed;
     }

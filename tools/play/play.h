@@ -60,8 +60,13 @@ std::vector<Input> decodeInput(std::string& buffer, bool flushEscape);
 // ---- pictures and state
 inline constexpr double kFontScaleToPx = 32.0; // text scale 1.0 is about 40 px of line height at 720 rows
 
-// The frame as the player sees it at width x height, as a PNG. False when the file cannot be written.
-bool writeFramePng(const sim::Frame& frame, int width, int height, const std::filesystem::path& path);
+// The frame as the player sees it at width x height: the world's player ped under the plug-in's drawing.
+// As 0xRRGGBB pixels, row by row (empty when it cannot be drawn), or as a PNG (false when the file cannot
+// be written).
+std::vector<std::uint32_t> renderFrame(const sim::World& world, const sim::Frame& frame, int width,
+                                       int height);
+bool writeFramePng(const sim::World& world, const sim::Frame& frame, int width, int height,
+                   const std::filesystem::path& path);
 
 // Frees the font caches of Cairo and fontconfig, once no drawing is left to do (leak checkers see no
 // leak at exit).

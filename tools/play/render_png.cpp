@@ -1,11 +1,13 @@
-// One frame as the player sees it, drawn with Cairo at the game's resolution: a plain backdrop with a
-// figure standing in for the player, then the plug-in's boxes, then its texts (the game draws text over
-// rectangles whatever the call order).
+// One frame as the player sees it, drawn with Cairo at the game's resolution: a plain backdrop, the
+// player's figure drawn from the ped's state, then the plug-in's boxes, then its texts (the game draws text
+// over rectangles whatever the call order).
+#include "figure.h"
 #include "play.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstring>
 #include <memory>
 
 namespace play {
@@ -17,7 +19,7 @@ void setColour(cairo_t* cr, std::uint32_t rgba) {
                           ((rgba >> 8) & 0xFF) / 255.0, (rgba & 0xFF) / 255.0);
 }
 
-void drawBackdrop(cairo_t* cr, double w, double h) {
+void drawBackdrop(cairo_t* cr, double h) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgb(sky, 0.0, 0.42, 0.50, 0.58);
     cairo_pattern_add_color_stop_rgb(sky, 0.62, 0.70, 0.72, 0.72);
@@ -26,52 +28,17 @@ void drawBackdrop(cairo_t* cr, double w, double h) {
     cairo_set_source(cr, sky);
     cairo_paint(cr);
     cairo_pattern_destroy(sky);
-
-    // The player: head, torso, arms, legs.
-    const double cx = w * 0.84, unit = h / 720.0; // to the right, clear of the menu
-    cairo_set_source_rgb(cr, 0.14, 0.14, 0.16);
-    cairo_arc(cr, cx, 330 * unit, 34 * unit, 0, 6.2832);
-    cairo_fill(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_move_to(cr, cx - 62 * unit, 385 * unit);
-    cairo_line_to(cr, cx + 62 * unit, 385 * unit);
-    cairo_line_to(cr, cx + 48 * unit, 560 * unit);
-    cairo_line_to(cr, cx - 48 * unit, 560 * unit);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 28 * unit);
-    for (const double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, cx + side * 66 * unit, 395 * unit);
-        cairo_line_to(cr, cx + side * 86 * unit, 540 * unit);
-        cairo_stroke(cr);
-    }
-    cairo_set_line_width(cr, 40 * unit);
-    for (const double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, cx + side * 26 * unit, 565 * unit);
-        cairo_line_to(cr, cx + side * 32 * unit, 700 * unit);
-        cairo_stroke(cr);
-    }
-    // Shadow on the ground.
-    cairo_save(cr);
-    cairo_translate(cr, cx, 712 * unit);
-    cairo_scale(cr, 110 * unit, 12 * unit);
-    cairo_arc(cr, 0, 0, 1, 0, 6.2832);
-    cairo_restore(cr);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-    cairo_fill(cr);
 }
 
-} // namespace
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-bool writeFramePng(const sim::Frame& frame, int width, int height, const std::filesystem::path& path) {
-    if (width <= 0 || height <= 0) return false;
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), &cairo_surface_destroy);
+SurfacePtr render(const sim::World& world, const sim::Frame& frame, int width, int height) {
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), &cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), &cairo_destroy);
     cairo_t* cr = context.get();
     const double w = width, h = height;
-    drawBackdrop(cr, w, h);
+    drawBackdrop(cr, h);
+    drawFigure(cr, world, width, height);
 
     for (const sim::RectDraw& r : frame.rects) {
         setColour(cr, r.colour);
@@ -96,6 +63,30 @@ bool writeFramePng(const sim::Frame& frame, int width, int height, const std::fi
         cairo_show_text(cr, t.text.c_str());
     }
     cairo_surface_flush(surface.get());
+    return surface;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> renderFrame(const sim::World& world, const sim::Frame& frame, int width,
+                                       int height) {
+    if (width <= 0 || height <= 0) return {};
+    const SurfacePtr surface = render(world, frame, width, height);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)], data + y * stride,
+                    static_cast<std::size_t>(width) * 4);
+    for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+    return pixels;
+}
+
+bool writeFramePng(const sim::World& world, const sim::Frame& frame, int width, int height,
+                   const std::filesystem::path& path) {
+    if (width <= 0 || height <= 0) return false;
+    const SurfacePtr surface = render(world, frame, width, height);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
     return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }

@@ -155,7 +155,8 @@ int runScript(const KeyScript& script, const Options& options, bool narrate, std
     game->step();
     int status = 0;
     if (!screenshot.empty()) {
-        if (!writeFramePng(game->frame(), game->world.screenWidth, game->world.screenHeight, screenshot)) {
+        if (!writeFramePng(game->world, game->frame(), game->world.screenWidth, game->world.screenHeight,
+                           screenshot)) {
             err << "vestora-play: cannot write " << screenshot.string() << "\n";
             status = kExitFailed;
         } else if (narrate) {

@@ -1,0 +1,162 @@
+// The player's figure in the screenshot: each kind of edit made in the menu changes the picture inside that
+// edit's part of the figure and nowhere else outside the menu; the same state gives the same picture.
+#include "figure.h"
+#include "play.h"
+#include "sim_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace play {
+namespace {
+
+using vestora::test::Key;
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kPickFrames = 20;
+
+struct Shot {
+    std::vector<std::uint32_t> pixels;
+    std::vector<Box> menu; // the plug-in's boxes, in pixels
+};
+
+class FigureTest : public vestora::test::GameTest {
+  protected:
+    Shot shot() {
+        Shot s;
+        s.pixels = renderFrame(game->world, frame(), kWidth, kHeight);
+        for (const sim::RectDraw& r : frame().rects)
+            s.menu.push_back({(r.x - r.width / 2) * kWidth - 1, (r.y - r.height / 2) * kHeight - 1,
+                              r.width * kWidth + 2, r.height * kHeight + 2});
+        return s;
+    }
+    // The menu's "Pick Skin" list: the skin on line `line` of the first page; ends in the category list.
+    void pickSkin(int line) {
+        openMenu();
+        press(Key::Right);
+        press(Key::Select);
+        for (int i = 0; i < line; ++i) press(Key::Down);
+        press(Key::Select, kPickFrames);
+    }
+    FigureLayout layout() {
+        return figureLayout(figureKind(game->world, game->world.player()), kWidth, kHeight);
+    }
+};
+
+bool inAny(const std::vector<Box>& boxes, double x, double y) {
+    for (const Box& b : boxes)
+        if (b.contains(x, y)) return true;
+    return false;
+}
+
+struct EditCase {
+    const char* name;
+    int skinLine; // 0 Michael, 3 Freemode Female, 4 Freemode Male
+    std::vector<Key> toEditor;
+    std::function<Box(const FigureLayout&, const sim::World&)> region;
+};
+
+TEST_F(FigureTest, each_edit_changes_the_picture_in_its_own_part_only) {
+    auto at = [](std::size_t i, auto member) {
+        return [i, member](const FigureLayout& l, const sim::World&) { return (l.*member)[i]; };
+    };
+    const std::vector<EditCase> cases = {
+        {"hair", 3, {Key::Down, Key::Down, Key::Select, Key::Right}, at(2, &FigureLayout::component)},
+        {"eyebrow overlay",
+         3,
+         {Key::Down, Key::Down, Key::Select, Key::Right, Key::Left, Key::Down, Key::Right},
+         at(2, &FigureLayout::overlay)},
+        {"top",
+         4,
+         {Key::Down, Key::Down, Key::Down, Key::Select, Key::Right, Key::Left, Key::Down, Key::Down,
+          Key::Down, Key::Down, Key::Right},
+         at(11, &FigureLayout::component)},
+        {"hat", 4, {Key::Down, Key::Down, Key::Down, Key::Select, Key::Right}, at(0, &FigureLayout::prop)},
+        {"torso tattoo",
+         0,
+         {Key::Down, Key::Down, Key::Down, Key::Select, Key::Right},
+         [](const FigureLayout& l, const sim::World& world) {
+             const auto& [collection, overlay] = world.player().decorations.at(0);
+             return l.tattooZone.at(static_cast<std::size_t>(world.zoneOf(collection, overlay)));
+         }},
+        {"held weapon",
+         0,
+         {Key::Down, Key::Down, Key::Down, Key::Down, Key::Select, Key::Right},
+         [](const FigureLayout& l, const sim::World&) { return l.weapon; }},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        pickSkin(c.skinLine);
+        for (const Key k : c.toEditor) press(k);
+        const Shot before = shot();
+        press(Key::Up);
+        const Shot after = shot();
+        ASSERT_EQ(after.pixels.size(), before.pixels.size());
+        const Box region = c.region(layout(), game->world);
+        ASSERT_FALSE(region.empty());
+        const Box grown{region.x - 1, region.y - 1, region.w + 2, region.h + 2}; // anti-aliased edges
+        int inside = 0, outside = 0;
+        std::string first;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
+                if (before.pixels[i] == after.pixels[i]) continue;
+                const double px = x + 0.5, py = y + 0.5;
+                if (inAny(before.menu, px, py) || inAny(after.menu, px, py)) continue;
+                if (grown.contains(px, py)) {
+                    ++inside;
+                } else if (outside++ == 0) {
+                    first = std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        EXPECT_GT(inside, 10) << "the edit does not show";
+        EXPECT_EQ(outside, 0) << "changed outside its part, first at " << first;
+    }
+}
+
+TEST_F(FigureTest, the_same_state_gives_the_same_picture) {
+    auto edited = [this] {
+        start();
+        pickSkin(3);
+        for (const Key k : {Key::Down, Key::Down, Key::Select, Key::Right, Key::Up, Key::Right, Key::Up})
+            press(k);
+        return renderFrame(game->world, frame(), kWidth, kHeight);
+    };
+    const std::vector<std::uint32_t> first = edited();
+    EXPECT_EQ(renderFrame(game->world, frame(), kWidth, kHeight), first);
+    EXPECT_EQ(edited(), first) << "a second game in the same state";
+}
+
+TEST(FigureKindTest, follows_the_games_model_data) {
+    sim::World world;
+    const std::pair<const char*, FigureKind> cases[] = {
+        {"player_zero", FigureKind::Male},        {"mp_f_freemode_01", FigureKind::Female},
+        {"a_f_y_beach_01", FigureKind::Female},   {"s_m_y_cop_01", FigureKind::Male},
+        {"ig_amandatownley", FigureKind::Female}, {"ig_maudebf", FigureKind::Male},
+        {"a_c_husky", FigureKind::FourLegged},    {"a_c_crow", FigureKind::Bird},
+        {"a_c_killerwhale", FigureKind::Swimmer}, {"a_c_chimp", FigureKind::Male}, // the game counts it human
+    };
+    for (const auto& [name, kind] : cases) {
+        SCOPED_TRACE(name);
+        world.spawnPlayer(world.modelHash(name));
+        EXPECT_EQ(figureKind(world, world.player()), kind);
+    }
+}
+
+TEST(FigureLookTest, the_next_drawable_or_texture_always_looks_different) {
+    const std::uint32_t model = 0x705E61F2; // mp_m_freemode_01
+    for (int slot = 0; slot < 22; ++slot)
+        for (int d = 0; d < 60; ++d) {
+            const ItemLook a = itemLook(model, slot, d, 0), next = itemLook(model, slot, d + 1, 0);
+            EXPECT_TRUE(a.base.r != next.base.r || a.base.g != next.base.g || a.base.b != next.base.b);
+            EXPECT_NE(a.style, next.style);
+            const ItemLook t = itemLook(model, slot, d, 1);
+            EXPECT_NE(a.pattern, t.pattern);
+        }
+}
+
+} // namespace
+} // namespace play
