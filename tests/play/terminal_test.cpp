@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 namespace play {
@@ -88,6 +89,31 @@ TEST(terminal_picture_test, lays_out_the_menu_and_marks_the_highlighted_line) {
     // The highlighted item in reverse video; the normal one on the dark purple of its box (256-colour 96).
     EXPECT_TRUE(std::regex_search(ansi, std::regex("\x1b\\[0;7m *Pick Skin")));
     EXPECT_NE(ansi.find(";48;5;96mSave"), std::string::npos);
+}
+
+TEST(terminal_picture_test, draws_the_players_figure_coarsely_and_follows_its_edits) {
+    TermPicture picture; // 80 x 24
+    auto render = [&](const std::function<void(sim::World&, sim::Ped&)>& edit) {
+        sim::World world;
+        world.spawnPlayer(world.modelHash("mp_f_freemode_01"));
+        edit(world, world.player());
+        return renderTerminal(world, picture);
+    };
+    const std::string plain = render([](sim::World&, sim::Ped&) {});
+    EXPECT_EQ(plain, render([](sim::World&, sim::Ped&) {}));
+    for (const std::string& row : plainRows(plain)) EXPECT_EQ(row.size(), 80u);
+    const std::pair<const char*, std::function<void(sim::World&, sim::Ped&)>> edits[] = {
+        {"top", [](sim::World&, sim::Ped& p) { p.drawable[11] = 7; }},
+        {"trousers", [](sim::World&, sim::Ped& p) { p.texture[4] = 2; }},
+        {"hat", [](sim::World&, sim::Ped& p) { p.propDrawable[0] = 2; }},
+        {"hair colour", [](sim::World&, sim::Ped& p) { p.hairColour = 33; }},
+        {"rifle", [](sim::World& w, sim::Ped& p) { p.currentWeapon = w.modelHash("WEAPON_CARBINERIFLE"); }},
+        {"a dog", [](sim::World& w, sim::Ped&) { w.spawnPlayer(w.modelHash("a_c_husky")); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(render(edit), plain);
+    }
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 // The frame as a text picture: the plug-in's boxes and texts laid out on the terminal grid, the player's
 // state beside or below them, the latest notifications, and a help or prompt line at the bottom.
+#include "figure.h"
 #include "play.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace play {
 
@@ -14,6 +19,10 @@ constexpr double kMenuWidthPx = 1120; // the menu's widest screens end near here
 constexpr double kMinColPx = 7;       // about the width of a menu character at scale 0.35
 constexpr int kSidePanelMinCols = 150;
 constexpr int kSidePanelCols = 46;
+constexpr int kMinMenuCols = 60;   // the figure takes no more than leaves the menu this many columns
+constexpr int kMinFigureRows = 10; // below this the figure says too little to be worth its room
+constexpr int kMaxFigureRows = 30;
+constexpr int kCellSubX = 4, kCellSubY = 8; // samples per cell
 
 struct Cell {
     char ch = ' ';
@@ -81,17 +90,75 @@ class Grid {
     std::vector<Cell> cells_;
 };
 
-struct Box {
+struct CellBox {
     int x0, x1, y0, y1; // cells, end exclusive
     std::uint32_t colour;
 };
 
+// The figure drawn small, each cell the average colour of the figure under it (-1: mostly background).
+std::vector<int> figureCells(const sim::World& world, int cols, int rows) {
+    std::vector<int> cells(static_cast<std::size_t>(cols * rows), -1);
+    const int w = cols * kCellSubX, h = rows * kCellSubY;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), &cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), &cairo_destroy);
+    cairo_t* cr = context.get();
+    // A standing person's box at the game's resolution, whatever the kind, so animals keep their size.
+    const Box frame = figureLayout(FigureKind::Male, world.screenWidth, world.screenHeight).figure;
+    cairo_scale(cr, w / frame.w, h / frame.h);
+    cairo_translate(cr, -frame.x, -frame.y);
+    drawFigure(cr, world, world.screenWidth, world.screenHeight);
+    cairo_surface_flush(surface.get());
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return cells;
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int cy = 0; cy < rows; ++cy)
+        for (int cx = 0; cx < cols; ++cx) {
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int y = cy * kCellSubY; y < (cy + 1) * kCellSubY; ++y)
+                for (int x = cx * kCellSubX; x < (cx + 1) * kCellSubX; ++x) {
+                    std::uint32_t argb; // premultiplied, native order
+                    std::memcpy(&argb, data + y * stride + x * 4, 4);
+                    a += (argb >> 24) & 0xFF;
+                    r += (argb >> 16) & 0xFF;
+                    g += (argb >> 8) & 0xFF;
+                    b += argb & 0xFF;
+                }
+            if (a < 0.4 * 255 * kCellSubX * kCellSubY) continue;
+            auto channel = [&](double c) {
+                return static_cast<std::uint32_t>(std::clamp(c / a * 255, 0.0, 255.0));
+            };
+            cells[static_cast<std::size_t>(cy * cols + cx)] =
+                colour256(channel(r) << 24 | channel(g) << 16 | channel(b) << 8 | 0xFF);
+        }
+    return cells;
+}
+
 } // namespace
 
 std::string renderTerminal(const sim::World& world, const TermPicture& picture) {
-    const int cols = std::max(20, picture.cols), rows = std::max(8, picture.rows);
-    Grid grid(cols, rows);
+    const int fullCols = std::max(20, picture.cols), rows = std::max(8, picture.rows);
+    Grid grid(fullCols, rows);
     const sim::Frame& frame = world.lastFrame;
+
+    // The player's figure at the right, as tall as the screen allows; a standing person is about 0.8 times
+    // as many cells wide as high.
+    int figureRows = std::min(rows - 1, kMaxFigureRows);
+    int figureCols = static_cast<int>(std::lround(figureRows * 0.8));
+    if (fullCols - figureCols - 1 < kMinMenuCols) {
+        figureCols = std::max(0, fullCols - kMinMenuCols - 1);
+        figureRows = static_cast<int>(figureCols / 0.8);
+    }
+    if (figureRows < kMinFigureRows) figureRows = figureCols = 0;
+    const int cols = figureCols > 0 ? fullCols - figureCols - 1 : fullCols;
+    if (figureCols > 0) {
+        const std::vector<int> cells = figureCells(world, figureCols, figureRows);
+        const int x0 = fullCols - figureCols, y0 = rows - 1 - figureRows;
+        for (int y = 0; y < figureRows; ++y)
+            for (int x = 0; x < figureCols; ++x)
+                if (const int c = cells[static_cast<std::size_t>(y * figureCols + x)]; c >= 0)
+                    grid.at(x0 + x, y0 + y)->bg = c;
+    }
     const bool sidePanel = cols >= kSidePanelMinCols;
     const int menuCols = sidePanel ? cols - kSidePanelCols - 1 : cols;
     const double colPx = std::max(kMinColPx, kMenuWidthPx / menuCols);
@@ -101,10 +168,10 @@ std::string renderTerminal(const sim::World& world, const TermPicture& picture) 
 
     // Rows for the menu: all of it beside a side panel, else down to the lowest box (at least the title).
     int contentRows = 1;
-    std::vector<Box> boxes;
+    std::vector<CellBox> boxes;
     for (const sim::RectDraw& r : frame.rects) {
-        Box b{col(r.x - r.width / 2), col(r.x + r.width / 2), row(r.y - r.height / 2),
-              row(r.y + r.height / 2), r.colour};
+        CellBox b{col(r.x - r.width / 2), col(r.x + r.width / 2), row(r.y - r.height / 2),
+                  row(r.y + r.height / 2), r.colour};
         b.y1 = std::max(b.y1, b.y0 + 1);
         b.x1 = std::max(b.x1, b.x0 + 1);
         contentRows = std::max(contentRows, b.y1);
@@ -114,7 +181,7 @@ std::string renderTerminal(const sim::World& world, const TermPicture& picture) 
     const int footerRows = 1;
     const int menuRows = sidePanel ? rows - footerRows : std::min(contentRows, rows - footerRows - 4);
 
-    for (const Box& b : boxes) {
+    for (const CellBox& b : boxes) {
         const bool light = isLight(b.colour);
         for (int y = b.y0; y < std::min(b.y1, menuRows); ++y) {
             for (int x = b.x0; x < std::min(b.x1, menuCols); ++x) {
@@ -140,8 +207,8 @@ std::string renderTerminal(const sim::World& world, const TermPicture& picture) 
         const int y = row(t.y);
         if (y < 0 || y >= menuRows) continue;
         const int anchor = col(t.x);
-        const Box* under = nullptr;
-        for (const Box& b : boxes)
+        const CellBox* under = nullptr;
+        for (const CellBox& b : boxes)
             if (anchor >= b.x0 && anchor <= b.x1 && y >= b.y0 && y < b.y1) under = &b;
         int x = t.centred ? anchor - static_cast<int>(t.text.size()) / 2 : anchor;
         if (under != nullptr) x = std::max(x, under->x0);
@@ -183,7 +250,7 @@ std::string renderTerminal(const sim::World& world, const TermPicture& picture) 
     }
 
     const std::string& footer = picture.prompt.empty() ? picture.help : picture.prompt;
-    grid.text(0, rows - 1, footer + std::string(static_cast<std::size_t>(cols), ' '), cols, false,
+    grid.text(0, rows - 1, footer + std::string(static_cast<std::size_t>(fullCols), ' '), fullCols, false,
               picture.prompt.empty());
     return grid.ansi();
 }
