@@ -21,3 +21,5 @@ shot() { # file, key script
 shot menu-main-bar.png "F8"
 shot menu-skin-list.png "F8 Right Enter Right Down*4"
 shot menu-face-editor.png "F8 Right Enter Down*3 Enter Down Enter Right Up*3"
+# An edited ped: spiky red hair with highlights, a red beard, a hat, another top, a tattoo, a gold rifle.
+shot ped-edited.png "F8 Right Enter Down*4 Enter Down*2 Enter Right Up*3 Right Up*22 Right Up*14 Left*3 Down*3 Right Up*5 Right Up*22 Left*2 Back Down Enter Right Up*3 Left Down*4 Right Up*2 Left Back Down Enter Right Up*2 Left Back Down Enter Right Up*30 Left Down*2 Right Up*2"
