@@ -15,6 +15,14 @@ namespace {
 using vestora::test::Key;
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+// The font caches the menu's text fills stay until the program ends; free them then, as the tool does.
+class RendererRelease : public ::testing::Environment {
+  public:
+    void TearDown() override { releaseRenderer(); }
+};
+[[maybe_unused]] ::testing::Environment* const kRendererRelease =
+    ::testing::AddGlobalTestEnvironment(new RendererRelease);
 constexpr int kPickFrames = 20;
 
 struct Shot {
