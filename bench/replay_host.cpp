@@ -126,6 +126,10 @@ std::uint64_t* nativeCall() {
     return &resultSlot;
 }
 
+void reportContainedFailure() {
+    noteMismatch("an exception reached the script loop's guard");
+}
+
 std::uint32_t tickCount() {
     return clock;
 }

@@ -44,6 +44,9 @@ void nativePush64(std::uint64_t value) {
 std::uint64_t* nativeCall() {
     return game().world.nativeCall();
 }
+void reportContainedFailure() {
+    if (sim::Game* g = sim::Game::current()) g->world.fail("an exception reached the script loop's guard");
+}
 std::uint32_t tickCount() {
     sim::Game* g = sim::Game::current();
     return g ? g->world.clock : 0;

@@ -506,6 +506,10 @@ std::uint64_t* World::nativeCall() {
         fail(std::string(info->name) + " called with " + std::to_string(pendingArgs_.size()) +
              " arguments, takes " + std::to_string(info->args));
     }
+    if (throwOnNative != 0 && throwOnNative == pendingHash_) {
+        throwOnNative = 0;
+        throw std::runtime_error("a failure injected by the test");
+    }
     ++callCounts[pendingHash_];
     if (recordCalls) frame.calls.push_back(NativeCall{pendingHash_, pendingArgs_});
     // The keyboard's result text is valid only until the next native call.

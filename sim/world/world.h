@@ -153,6 +153,10 @@ class World {
     int keyboardMaxLength = 0;
     int keyboardDisplays = 0;
 
+    // A test's stand-in for a failure inside the plug-in (memory running out, say): the next call of this
+    // native throws instead of answering.
+    std::uint64_t throwOnNative = 0;
+
     // ---- errors: a wrong hash or argument count is a fault in the plug-in
     std::function<void(const std::string&)> onError;
     std::vector<std::string> errors;

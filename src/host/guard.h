@@ -12,6 +12,7 @@ template <class F> void guarded(F&& work) {
         throw;
     } catch (...) {
         // The failed step is skipped; the game goes on.
+        host::reportContainedFailure();
     }
 }
 

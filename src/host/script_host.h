@@ -19,6 +19,10 @@ void nativeInit(std::uint64_t hash);
 void nativePush64(std::uint64_t value);
 std::uint64_t* nativeCall();
 
+// Called by the plug-in's guard when it has caught a failure and skipped the failed step. The game goes on;
+// a simulator fails the test, so no fault can hide behind the guard.
+void reportContainedFailure();
+
 // Milliseconds since start-up, wrapping at 2^32 (GetTickCount on Windows).
 std::uint32_t tickCount();
 

@@ -56,6 +56,21 @@ CategoryList categoriesOf(int row) {
     return {kOtherCategories, 4};
 }
 
+// Gives the player control back however the menu loop ends: closed, or left by an exception on its way to
+// the script loop's guard.
+struct ControlReturn {
+    ControlReturn() = default;
+    ControlReturn(const ControlReturn&) = delete;
+    ControlReturn& operator=(const ControlReturn&) = delete;
+    ~ControlReturn() {
+        try {
+            setPlayerControl(PLAYER::PLAYER_ID(), true, 0);
+        } catch (...) {
+            // Nothing may leave a destructor; the guard above hears of the first failure.
+        }
+    }
+};
+
 bool held(int first, int second) {
     return CONTROLS::IS_CONTROL_PRESSED(2, first) || CONTROLS::IS_CONTROL_PRESSED(2, second);
 }
@@ -257,6 +272,7 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
     opening.screenHeight = static_cast<float>(height);
     readSaveNames(opening.saveNames);
     setPlayerControl(PLAYER::PLAYER_ID(), false, 256);
+    const ControlReturn controlReturn;
     row = refreshFromPlayer(appearance);
     captureWeapon(appearance, PLAYER::PLAYER_PED_ID(), weaponState);
     opening.skinLabel = pedDisplayName(row);
@@ -297,7 +313,6 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
         case MenuMode::Editor: handleEditorKey(action, appearance, cursor, row, weaponState); break;
         }
     }
-    setPlayerControl(PLAYER::PLAYER_ID(), true, 0);
 }
 
 } // namespace vestora

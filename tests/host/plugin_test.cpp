@@ -1,6 +1,7 @@
 #include "sim_fixture.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,23 @@ TEST_F(PluginTest, AHotkeyNoKeyCanSendMeansF8) {
         tapHotkey(*game);
         EXPECT_TRUE(game->world.playerControl) << value;
     }
+}
+
+// A failure inside the menu reaches the script loop's guard: the player gets control back, the game goes
+// on, and the simulator reports what the guard caught, so no fault hides behind it.
+TEST_F(PluginTest, AFailureInTheMenuGivesControlBack) {
+    std::vector<std::string> caught;
+    game->world.onError = [&](const std::string& message) { caught.push_back(message); };
+    openMenu();
+    ASSERT_FALSE(game->world.playerControl);
+    game->world.throwOnNative = 0xF3A21BCD95725A4A; // IS_CONTROL_PRESSED, polled every menu frame
+    game->step(2);
+    EXPECT_TRUE(game->world.playerControl);
+    EXPECT_EQ(game->world.playerControlFlags, 0);
+    EXPECT_EQ(caught, std::vector<std::string>{"an exception reached the script loop's guard"});
+    EXPECT_FALSE(game->scriptFinished());
+    openMenu();
+    EXPECT_FALSE(game->world.playerControl) << "the menu opens again";
 }
 
 TEST_F(PluginTest, DetachAndReattachStartClean) {

@@ -56,6 +56,10 @@ std::uint64_t* nativeCall() {
     return reinterpret_cast<std::uint64_t*>(vestoraHost_nativeCall());
 }
 
+void reportContainedFailure() {
+    // The game has nowhere to show it; the guard has already kept the failure away from it.
+}
+
 std::uint32_t tickCount() {
     return GetTickCount();
 }
