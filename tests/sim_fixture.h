@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@ namespace vestora::test {
 enum class Key { Select, Back, Left, Right, Up, Down };
 
 inline constexpr int kF8 = 119;
+inline constexpr int kF9 = 120;
 
 inline sim::GameOptions pluginOptions(std::string playerModel = "player_zero") {
     sim::GameOptions options;
@@ -23,22 +26,34 @@ inline sim::GameOptions pluginOptions(std::string playerModel = "player_zero") {
     return options;
 }
 
+// Every control the menu reads and what it stands for. Each direction has two; press() uses the first.
+struct MenuControl {
+    int control;
+    Key key;
+};
+inline constexpr MenuControl kMenuControls[] = {
+    {18, Key::Select}, {177, Key::Back}, {189, Key::Left}, {34, Key::Left},  {190, Key::Right},
+    {35, Key::Right},  {188, Key::Up},   {32, Key::Up},    {187, Key::Down}, {33, Key::Down},
+};
+
 inline int controlOf(Key key) {
-    switch (key) {
-    case Key::Select: return 18;
-    case Key::Back: return 177;
-    case Key::Left: return 189;
-    case Key::Right: return 190;
-    case Key::Up: return 188;
-    case Key::Down: return 187;
-    }
+    for (const MenuControl& c : kMenuControls)
+        if (c.key == key) return c.control;
     return 0;
 }
 
-// Presses one menu control once the previous action's 200 ms have passed, then lets the plug-in act on it.
-inline void press(sim::Game& game, Key key, int settleFrames = 2) {
+inline Key keyOfControl(int control) {
+    for (const MenuControl& c : kMenuControls)
+        if (c.control == control) return c.key;
+    ADD_FAILURE() << "the menu reads no control " << control;
+    return Key::Select;
+}
+
+// Works one menu control once the previous action's 200 ms have passed, then lets the plug-in act on it:
+// Select and Back count when released, a direction while held.
+inline void pressControl(sim::Game& game, int control, int settleFrames = 2) {
     game.step(13);
-    const int control = controlOf(key);
+    const Key key = keyOfControl(control);
     if (key == Key::Select || key == Key::Back) {
         game.releaseControl(control);
         game.step();
@@ -48,6 +63,11 @@ inline void press(sim::Game& game, Key key, int settleFrames = 2) {
         game.world.heldControls.erase(control);
     }
     game.step(settleFrames);
+}
+
+// Presses one menu control the way a player does.
+inline void press(sim::Game& game, Key key, int settleFrames = 2) {
+    pressControl(game, controlOf(key), settleFrames);
 }
 
 inline void pressKeys(sim::Game& game, std::initializer_list<Key> keys) {
@@ -83,13 +103,40 @@ inline MenuCursor editorAt(int category, int row, int column) {
     return cursor;
 }
 
+// One key on an editor screen: where the cursor starts and where it must land.
+struct GridMove {
+    const char* name;
+    int category, row, column;
+    MenuAction action;
+    int wantCategory, wantRow, wantColumn;
+    MenuMode wantMode;
+};
+
+// Hands each move's key to an editor with the cursor where the move starts and checks where it lands.
+// press(action, cursor) calls the editor's key handler, with whatever else the screen needs.
+template <class Press> void expectGridMoves(std::initializer_list<GridMove> moves, Press press) {
+    for (const GridMove& m : moves) {
+        SCOPED_TRACE(m.name);
+        menuMode = MenuMode::Editor;
+        MenuCursor cursor = editorAt(m.category, m.row, m.column);
+        press(m.action, cursor);
+        EXPECT_EQ(cursor.yOf(MenuMode::Categories), m.wantCategory);
+        EXPECT_EQ(cursor.yOf(MenuMode::Editor), m.wantRow);
+        EXPECT_EQ(cursor.xOf(MenuMode::Editor), m.wantColumn);
+        EXPECT_EQ(menuMode, m.wantMode);
+    }
+}
+
 class GameTest : public ::testing::Test {
   protected:
     void SetUp() override { start(); }
-    void start(sim::GameOptions options = pluginOptions()) {
+    // prepare runs before the first frame, so before the plug-in's script has read its data file.
+    void start(sim::GameOptions options = pluginOptions(),
+               const std::function<void(sim::Game&)>& prepare = nullptr) {
         game.reset();
         game = std::make_unique<sim::Game>(std::move(options));
         game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        if (prepare) prepare(*game);
         game->step(2);
     }
     void TearDown() override { game.reset(); }

@@ -57,6 +57,11 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t c = 0) {
 
 constexpr std::uint32_t kUnarmed = 0xA2719263;
 constexpr std::array<int, 13> kOverlayVariants{24, 29, 34, 15, 75, 7, 12, 11, 10, 18, 17, 12, 2};
+// The game's names of its head overlays, by overlay id.
+constexpr std::array<const char*, 13> kOverlayNames{
+    "Blemishes",  "Facial Hair",    "Eyebrows",          "Ageing",   "Makeup",
+    "Blush",      "Complexion",     "Sun Damage",        "Lipstick", "Moles/Freckles",
+    "Chest Hair", "Body Blemishes", "Add Body Blemishes"};
 constexpr std::array<int, 12> kFreemodeDrawables{46, 190, 80, 200, 140, 90, 100, 150, 190, 50, 100, 400};
 constexpr std::array<int, 10> kFreemodePropDrawables{150, 30, 40, 0, 0, 0, 40, 10, 0, 0};
 
@@ -455,9 +460,22 @@ void World::giveWeapon(Ped& ped, std::uint32_t weapon, int ammo) {
         ammo < 0 ? weaponMaxAmmo(weapon) : std::min(ammo, std::max(weaponMaxAmmo(weapon), ammo));
 }
 
+std::string World::headOverlayName(int id) const {
+    return id >= 0 && id < 13 ? kOverlayNames[static_cast<std::size_t>(id)] : "";
+}
+
 int World::zoneOf(std::uint32_t collection, std::uint32_t overlay) const {
     auto it = gameIndex().tattooZones.find(std::uint64_t{collection} << 32 | overlay);
     return it == gameIndex().tattooZones.end() ? 7 : it->second;
+}
+
+bool World::playerHeldDown() const {
+    return deadFramesLeft > 0 || arrestFramesLeft > 0;
+}
+
+bool World::canTakeWeapons(const Ped& ped) const {
+    // The game hands nothing to an animal, nor to a player lying dead or being cuffed: the weapon is lost.
+    return ped.human && !(ped.handle == playerPed && playerHeldDown());
 }
 
 Ped* World::pedOf(std::uint64_t handle) {
@@ -868,7 +886,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case GIVE_WEAPON_TO_PED: {
         Ped* p = pedOf(arg(0));
         const std::uint32_t w = argU32(arg(1));
-        if (p && p->human && isKnownWeapon(w) && w != kUnarmed) {
+        if (p && canTakeWeapons(*p) && isKnownWeapon(w) && w != kUnarmed) {
             giveWeapon(*p, w, argInt(arg(2)));
             if (argU32(arg(4)) != 0) p->currentWeapon = w;
         }
@@ -877,7 +895,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case GIVE_DELAYED_WEAPON_TO_PED: {
         Ped* p = pedOf(arg(0));
         const std::uint32_t w = argU32(arg(1));
-        if (p && p->human && isKnownWeapon(w) && w != kUnarmed) giveWeapon(*p, w, argInt(arg(2)));
+        if (p && canTakeWeapons(*p) && isKnownWeapon(w) && w != kUnarmed) giveWeapon(*p, w, argInt(arg(2)));
         return 0;
     }
     case REMOVE_WEAPON_FROM_PED: {
@@ -949,7 +967,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case GIVE_WEAPON_OBJECT_TO_PED: {
         auto it = objects.find(argInt(arg(0)));
         Ped* p = pedOf(arg(1));
-        if (it == objects.end() || !p || !p->human) return 0;
+        if (it == objects.end() || !p || !canTakeWeapons(*p)) return 0;
         p->weapons[it->second.weapon] = it->second.state;
         p->currentWeapon = it->second.weapon;
         objects.erase(it);

@@ -170,7 +170,10 @@ class World {
     int propTextureCount(std::uint32_t model, int prop, int drawable) const;
     bool isFreemode(std::uint32_t model) const;
     void giveWeapon(Ped& ped, std::uint32_t weapon, int ammo);
+    bool playerHeldDown() const; // dead or being arrested
+    bool canTakeWeapons(const Ped& ped) const;
     int zoneOf(std::uint32_t collection, std::uint32_t overlay) const;
+    std::string headOverlayName(int id) const; // "" for no overlay
     bool weaponHasComponent(std::uint32_t weapon, std::uint32_t component) const;
     int weaponTints(std::uint32_t weapon) const;
     int weaponMaxAmmo(std::uint32_t weapon) const;

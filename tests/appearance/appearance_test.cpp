@@ -1,5 +1,6 @@
 // The record's capture from and apply to the player ped, checked against the simulated game.
 #include "appearance/appearance.h"
+#include "appearance/face_detail_editor.h"
 #include "peds/ped_catalog.h"
 #include "world/game.h"
 
@@ -33,10 +34,39 @@ TEST(AppearanceTables, FaceFeatureScaleAndOverlayIds) {
                           {0, 5, 0.5f},    {7, -3, -0.3f}, {17, -10, 1.0f}, {18, 10, 1.0f}};
     for (const Case& c : cases)
         EXPECT_NEAR(faceFeatureValue(c.feature, c.stored), c.sent, 1e-6f) << c.feature << " " << c.stored;
-    const int ids[kOverlays] = {2, 1, 10, 9, 3, 6, 0, 11, 12, 7, 4, 5, 8};
-    for (int n = 0; n < kOverlays; ++n) EXPECT_EQ(overlayGameId(n), ids[n]);
     EXPECT_EQ(overlayGameId(-1), -1);
     EXPECT_EQ(overlayGameId(13), -1);
+}
+
+// Each record overlay entry, by the label its editor row shows, reaches the game's overlay of that name.
+TEST(AppearanceTables, OverlayEntriesAreTheGamesOverlays) {
+    struct Case {
+        const char* label;
+        const char* gameOverlay;
+    };
+    const Case cases[kOverlays] = {
+        {"Eyebrow", "Eyebrows"},
+        {"Beard", "Facial Hair"},
+        {"Chest Hair", "Chest Hair"},
+        {"Mole/Freckle", "Moles/Freckles"},
+        {"Ageing", "Ageing"},
+        {"Complexion", "Complexion"},
+        {"Blemishes", "Blemishes"},
+        {"Body Blem.", "Body Blemishes"},
+        {"Add Body Blem.", "Add Body Blemishes"},
+        {"Sun Damage", "Sun Damage"},
+        {"Makeup", "Makeup"},
+        {"Blush", "Blush"},
+        {"Lipstick", "Lipstick"},
+    };
+    const sim::World game;
+    for (int entry = 0; entry < kOverlays; ++entry) {
+        const Case& c = cases[entry];
+        char label[32];
+        faceDetailCellName(entry, 0, label, sizeof label);
+        EXPECT_STREQ(label, c.label) << entry;
+        EXPECT_EQ(game.headOverlayName(overlayGameId(entry)), c.gameOverlay) << entry;
+    }
 }
 
 // Shape ids in the second part of each parent list become indexes past the first part, and go back to the

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vestora {
 namespace {
@@ -56,60 +58,63 @@ TEST_F(ClothingEditorTest, PositionsMapToSlotsPerModelGroup) {
 }
 
 TEST_F(ClothingEditorTest, KeysMoveTheCursorAndChainTheCategories) {
-    enum Screen { Face, Hair, List };
-    struct Case {
-        const char* name;
-        Screen screen;
-        int modelRow, category, row, column;
-        MenuAction action;
-        int wantCategory, wantRow, wantColumn;
-        MenuMode wantMode;
-    } const cases[] = {
-        {"Face: select opens Hair", Face, 0, 0, 0, 0, MenuAction::Select, 1, 0, 1, MenuMode::Editor},
-        {"Face: back leaves", Face, 0, 0, 0, 1, MenuAction::Back, 0, 0, 1, MenuMode::Categories},
-        {"Face: right wraps", Face, 0, 0, 0, 2, MenuAction::Right, 0, 0, 0, MenuMode::Editor},
-        {"Face: left steps", Face, 0, 0, 0, 2, MenuAction::Left, 0, 0, 1, MenuMode::Editor},
-        {"Face: left from the label leaves", Face, 0, 0, 0, 0, MenuAction::Left, 0, 0, 0,
-         MenuMode::Categories},
-        {"Hair: select opens Clothing", Hair, 0, 1, 0, 2, MenuAction::Select, 2, 0, 1, MenuMode::Editor},
-        {"Hair: back returns to Face", Hair, 0, 1, 0, 2, MenuAction::Back, 0, 0, 1, MenuMode::Editor},
-        {"Hair: back from the label leaves", Hair, 0, 1, 0, 0, MenuAction::Back, 1, 0, 0,
-         MenuMode::Categories},
-        {"List: select walks the rows", List, 0, 2, 12, 0, MenuAction::Select, 2, 13, 1, MenuMode::Editor},
-        {"List: select on the last row opens Tattoos", List, 0, 2, 13, 2, MenuAction::Select, 3, 0, 1,
-         MenuMode::Editor},
-        {"List: other humans go on to Weapon", List, 20, 2, 13, 1, MenuAction::Select, 3, 0, 1,
-         MenuMode::Editor},
-        {"List: an animal starts over at Face", List, 700, 2, 13, 1, MenuAction::Select, 0, 0, 1,
-         MenuMode::Editor},
-        {"List: back moves up", List, 0, 2, 5, 2, MenuAction::Back, 2, 4, 1, MenuMode::Editor},
-        {"List: back from the label leaves", List, 0, 2, 5, 0, MenuAction::Back, 2, 5, 0,
-         MenuMode::Categories},
-        {"List: back on row 0 opens Hair", List, 0, 2, 0, 1, MenuAction::Back, 1, 0, 1, MenuMode::Editor},
-        {"List: female back lands on Lipstick", List, 3, 3, 0, 1, MenuAction::Back, 2, 12, 1,
-         MenuMode::Editor},
-        {"List: male back lands on Lipstick", List, 4, 3, 0, 2, MenuAction::Back, 2, 13, 1, MenuMode::Editor},
-        {"List: up wraps", List, 0, 2, 0, 0, MenuAction::Up, 2, 13, 0, MenuMode::Editor},
-        {"List: down wraps", List, 0, 2, 13, 0, MenuAction::Down, 2, 0, 0, MenuMode::Editor},
-        {"List: right wraps", List, 0, 2, 3, 2, MenuAction::Right, 2, 3, 0, MenuMode::Editor},
-        {"List: left from the label leaves", List, 0, 2, 3, 0, MenuAction::Left, 2, 3, 0,
-         MenuMode::Categories},
+    // Moving the cursor changes no clothing.
+    const auto panel = [&](int position) {
+        return [&, position](MenuAction action, MenuCursor& moved) {
+            const Appearance before = appearance;
+            handleSlotPanelKey(action, appearance, position, moved);
+            EXPECT_EQ(appearance.drawables, before.drawables);
+        };
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        menuMode = MenuMode::Editor;
-        at(c.category, c.row, c.column);
-        const Appearance before = appearance;
-        if (c.screen == List)
-            handleClothingKey(c.action, appearance, cursor, c.modelRow);
-        else
-            handleSlotPanelKey(c.action, appearance, c.screen == Hair ? 1 : 0, cursor);
-        EXPECT_EQ(cursor.yOf(MenuMode::Categories), c.wantCategory);
-        EXPECT_EQ(cursor.yOf(MenuMode::Editor), c.wantRow);
-        EXPECT_EQ(cursor.xOf(MenuMode::Editor), c.wantColumn);
-        EXPECT_EQ(menuMode, c.wantMode);
-        EXPECT_EQ(appearance.drawables, before.drawables);
-    }
+    const auto list = [&](int modelRow) {
+        return [&, modelRow](MenuAction action, MenuCursor& moved) {
+            const Appearance before = appearance;
+            handleClothingKey(action, appearance, moved, modelRow);
+            EXPECT_EQ(appearance.drawables, before.drawables);
+        };
+    };
+    test::expectGridMoves(
+        {
+            {"Face: select opens Hair", 0, 0, 0, MenuAction::Select, 1, 0, 1, MenuMode::Editor},
+            {"Face: back leaves", 0, 0, 1, MenuAction::Back, 0, 0, 1, MenuMode::Categories},
+            {"Face: right wraps", 0, 0, 2, MenuAction::Right, 0, 0, 0, MenuMode::Editor},
+            {"Face: left steps", 0, 0, 2, MenuAction::Left, 0, 0, 1, MenuMode::Editor},
+            {"Face: left from the label leaves", 0, 0, 0, MenuAction::Left, 0, 0, 0, MenuMode::Categories},
+        },
+        panel(0));
+    test::expectGridMoves(
+        {
+            {"Hair: select opens Clothing", 1, 0, 2, MenuAction::Select, 2, 0, 1, MenuMode::Editor},
+            {"Hair: back returns to Face", 1, 0, 2, MenuAction::Back, 0, 0, 1, MenuMode::Editor},
+            {"Hair: back from the label leaves", 1, 0, 0, MenuAction::Back, 1, 0, 0, MenuMode::Categories},
+        },
+        panel(1));
+    test::expectGridMoves(
+        {
+            {"List: select walks the rows", 2, 12, 0, MenuAction::Select, 2, 13, 1, MenuMode::Editor},
+            {"List: select on the last row opens Tattoos", 2, 13, 2, MenuAction::Select, 3, 0, 1,
+             MenuMode::Editor},
+            {"List: back moves up", 2, 5, 2, MenuAction::Back, 2, 4, 1, MenuMode::Editor},
+            {"List: back from the label leaves", 2, 5, 0, MenuAction::Back, 2, 5, 0, MenuMode::Categories},
+            {"List: back on row 0 opens Hair", 2, 0, 1, MenuAction::Back, 1, 0, 1, MenuMode::Editor},
+            {"List: up wraps", 2, 0, 0, MenuAction::Up, 2, 13, 0, MenuMode::Editor},
+            {"List: down wraps", 2, 13, 0, MenuAction::Down, 2, 0, 0, MenuMode::Editor},
+            {"List: right wraps", 2, 3, 2, MenuAction::Right, 2, 3, 0, MenuMode::Editor},
+            {"List: left from the label leaves", 2, 3, 0, MenuAction::Left, 2, 3, 0, MenuMode::Categories},
+        },
+        list(0));
+    test::expectGridMoves(
+        {{"List: other humans go on to Weapon", 2, 13, 1, MenuAction::Select, 3, 0, 1, MenuMode::Editor}},
+        list(20));
+    test::expectGridMoves(
+        {{"List: an animal starts over at Face", 2, 13, 1, MenuAction::Select, 0, 0, 1, MenuMode::Editor}},
+        list(700));
+    test::expectGridMoves(
+        {{"List: female back lands on Lipstick", 3, 0, 1, MenuAction::Back, 2, 12, 1, MenuMode::Editor}},
+        list(3));
+    test::expectGridMoves(
+        {{"List: male back lands on Lipstick", 3, 0, 2, MenuAction::Back, 2, 13, 1, MenuMode::Editor}},
+        list(4));
 }
 
 TEST_F(ClothingEditorTest, PropsStepOffToNoneAndBackOn) {
@@ -196,11 +201,15 @@ TEST_F(ClothingEditorTest, ASlotWithoutDrawablesStepsBetweenMinusOneAndZero) {
     EXPECT_EQ(appearance.drawables[1], 0);
 
     drawClothingList(MenuMode::Editor, cursor, 100, 100, false, false, appearance);
-    // Slot 1 ("Facial Hair", list row 3) has no drawables: both value cells are blank.
-    int blanks = 0;
-    for (const sim::TextDraw& text : game->world.frame.texts) blanks += text.text == " " ? 1 : 0;
-    EXPECT_GE(blanks, 2);
-    EXPECT_TRUE(game->world.frame.hasText("Facial Hair"));
+    // Slot 1 ("Facial Hair", list row 3) has no drawables: both value cells on its row are blank.
+    const std::vector<sim::TextDraw>& texts = game->world.frame.texts;
+    const auto label = std::find_if(texts.begin(), texts.end(),
+                                    [](const sim::TextDraw& text) { return text.text == "Facial Hair"; });
+    ASSERT_NE(label, texts.end());
+    std::vector<std::string> row;
+    for (const sim::TextDraw& text : texts)
+        if (text.y == label->y && &text != &*label) row.push_back(text.text);
+    EXPECT_EQ(row, (std::vector<std::string>{" ", " "}));
 }
 
 TEST_F(ClothingEditorTest, ScreensShowLabelsModelAndTexture) {

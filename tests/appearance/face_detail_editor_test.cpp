@@ -46,43 +46,38 @@ TEST_F(FaceDetailEditorTest, RowsMapToHeadItemsPerModel) {
 }
 
 TEST_F(FaceDetailEditorTest, KeysMoveTheCursorAndChainTheCategories) {
-    struct Case {
-        const char* name;
-        int modelRow, row, column;
-        MenuAction action;
-        int wantCategory, wantRow, wantColumn;
-        MenuMode wantMode;
-    } const cases[] = {
-        {"select walks the rows", kFemale, 11, 0, MenuAction::Select, 2, 12, 1, MenuMode::Editor},
-        {"select on the female Lipstick opens Clothing", kFemale, 12, 2, MenuAction::Select, 3, 0, 1,
-         MenuMode::Editor},
-        {"male has a row 13", kMale, 12, 1, MenuAction::Select, 2, 13, 1, MenuMode::Editor},
-        {"select on the male Lipstick opens Clothing", kMale, 13, 1, MenuAction::Select, 3, 0, 1,
-         MenuMode::Editor},
-        {"back on Hair returns to ?", kFemale, 0, 2, MenuAction::Back, 1, 19, 1, MenuMode::Editor},
-        {"back moves up a row", kFemale, 4, 2, MenuAction::Back, 2, 3, 1, MenuMode::Editor},
-        {"back from the labels leaves", kFemale, 4, 0, MenuAction::Back, 2, 4, 0, MenuMode::Categories},
-        {"left steps one column", kFemale, 0, 3, MenuAction::Left, 2, 0, 2, MenuMode::Editor},
-        {"left from the labels leaves", kFemale, 0, 0, MenuAction::Left, 2, 0, 0, MenuMode::Categories},
-        {"eye colour: label to value", kFemale, 2, 0, MenuAction::Right, 2, 2, 1, MenuMode::Editor},
-        {"eye colour: value to label", kFemale, 2, 1, MenuAction::Right, 2, 2, 0, MenuMode::Editor},
-        {"Makeup: Index to Opacity", kFemale, 10, 1, MenuAction::Right, 2, 10, 2, MenuMode::Editor},
-        {"Makeup: Opacity to label", kFemale, 10, 2, MenuAction::Right, 2, 10, 0, MenuMode::Editor},
-        {"Hair: Highlights to label", kMale, 0, 3, MenuAction::Right, 2, 0, 0, MenuMode::Editor},
-        {"up wraps to the female's last row", kFemale, 0, 0, MenuAction::Up, 2, 12, 0, MenuMode::Editor},
-        {"up wraps to the male's last row", kMale, 0, 0, MenuAction::Up, 2, 13, 0, MenuMode::Editor},
-        {"down wraps to Hair", kFemale, 12, 0, MenuAction::Down, 2, 0, 0, MenuMode::Editor},
+    const auto on = [&](int modelRow) {
+        return [&, modelRow](MenuAction action, MenuCursor& moved) {
+            handleFaceDetailKey(action, appearance, moved, modelRow);
+        };
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        menuMode = MenuMode::Editor;
-        at(2, c.row, c.column);
-        handleFaceDetailKey(c.action, appearance, cursor, c.modelRow);
-        EXPECT_EQ(cursor.yOf(MenuMode::Categories), c.wantCategory);
-        EXPECT_EQ(cursor.yOf(MenuMode::Editor), c.wantRow);
-        EXPECT_EQ(cursor.xOf(MenuMode::Editor), c.wantColumn);
-        EXPECT_EQ(menuMode, c.wantMode);
-    }
+    test::expectGridMoves(
+        {
+            {"select walks the rows", 2, 11, 0, MenuAction::Select, 2, 12, 1, MenuMode::Editor},
+            {"select on the female Lipstick opens Clothing", 2, 12, 2, MenuAction::Select, 3, 0, 1,
+             MenuMode::Editor},
+            {"back on Hair returns to ?", 2, 0, 2, MenuAction::Back, 1, 19, 1, MenuMode::Editor},
+            {"back moves up a row", 2, 4, 2, MenuAction::Back, 2, 3, 1, MenuMode::Editor},
+            {"back from the labels leaves", 2, 4, 0, MenuAction::Back, 2, 4, 0, MenuMode::Categories},
+            {"left steps one column", 2, 0, 3, MenuAction::Left, 2, 0, 2, MenuMode::Editor},
+            {"left from the labels leaves", 2, 0, 0, MenuAction::Left, 2, 0, 0, MenuMode::Categories},
+            {"eye colour: label to value", 2, 2, 0, MenuAction::Right, 2, 2, 1, MenuMode::Editor},
+            {"eye colour: value to label", 2, 2, 1, MenuAction::Right, 2, 2, 0, MenuMode::Editor},
+            {"Makeup: Index to Opacity", 2, 10, 1, MenuAction::Right, 2, 10, 2, MenuMode::Editor},
+            {"Makeup: Opacity to label", 2, 10, 2, MenuAction::Right, 2, 10, 0, MenuMode::Editor},
+            {"up wraps to the female's last row", 2, 0, 0, MenuAction::Up, 2, 12, 0, MenuMode::Editor},
+            {"down wraps to Hair", 2, 12, 0, MenuAction::Down, 2, 0, 0, MenuMode::Editor},
+        },
+        on(kFemale));
+    test::expectGridMoves(
+        {
+            {"male has a row 13", 2, 12, 1, MenuAction::Select, 2, 13, 1, MenuMode::Editor},
+            {"select on the male Lipstick opens Clothing", 2, 13, 1, MenuAction::Select, 3, 0, 1,
+             MenuMode::Editor},
+            {"Hair: Highlights to label", 2, 0, 3, MenuAction::Right, 2, 0, 0, MenuMode::Editor},
+            {"up wraps to the male's last row", 2, 0, 0, MenuAction::Up, 2, 13, 0, MenuMode::Editor},
+        },
+        on(kMale));
 }
 
 TEST_F(FaceDetailEditorTest, OverlayValuesCycleAndReachThePed) {

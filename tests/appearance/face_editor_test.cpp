@@ -30,66 +30,45 @@ class FaceEditorTest : public test::WorldTest {
     MenuCursor cursor;
 };
 
-using Handler = void (*)(MenuAction, Appearance&, MenuCursor&);
-
-struct MoveCase {
-    const char* name;
-    Handler handler;
-    int category, row, column;
-    MenuAction action;
-    int wantCategory, wantRow, wantColumn;
-    MenuMode wantMode;
-};
-
 TEST_F(FaceEditorTest, KeysMoveTheCursorAndChainTheCategories) {
-    const MoveCase cases[] = {
-        // Base Face: category 0, rows 0-3
-        {"select walks the values", handleBaseFaceKey, 0, 0, 0, MenuAction::Select, 0, 1, 1,
-         MenuMode::Editor},
-        {"select on Skin M:F opens Face Shape", handleBaseFaceKey, 0, 3, 1, MenuAction::Select, 1, 0, 1,
-         MenuMode::Editor},
-        {"back moves up a value", handleBaseFaceKey, 0, 2, 1, MenuAction::Back, 0, 1, 1, MenuMode::Editor},
-        {"back on Mother leaves", handleBaseFaceKey, 0, 0, 1, MenuAction::Back, 0, 0, 1,
-         MenuMode::Categories},
-        {"back in the label column leaves", handleBaseFaceKey, 0, 2, 0, MenuAction::Back, 0, 2, 0,
-         MenuMode::Categories},
-        {"left to the labels", handleBaseFaceKey, 0, 1, 1, MenuAction::Left, 0, 1, 0, MenuMode::Editor},
-        {"left from the labels leaves", handleBaseFaceKey, 0, 1, 0, MenuAction::Left, 0, 1, 0,
-         MenuMode::Categories},
-        {"right toggles to values", handleBaseFaceKey, 0, 1, 0, MenuAction::Right, 0, 1, 1, MenuMode::Editor},
-        {"right toggles back", handleBaseFaceKey, 0, 1, 1, MenuAction::Right, 0, 1, 0, MenuMode::Editor},
-        {"up wraps to the last row", handleBaseFaceKey, 0, 0, 0, MenuAction::Up, 0, 3, 0, MenuMode::Editor},
-        {"down wraps to the first row", handleBaseFaceKey, 0, 3, 0, MenuAction::Down, 0, 0, 0,
-         MenuMode::Editor},
-        // Face Shape: category 1, rows 0-19
-        {"select on ? opens Face Detail", handleFaceShapeKey, 1, 19, 0, MenuAction::Select, 2, 0, 1,
-         MenuMode::Editor},
-        {"select walks the features", handleFaceShapeKey, 1, 18, 1, MenuAction::Select, 1, 19, 1,
-         MenuMode::Editor},
-        {"back on Nose Width returns to Skin M:F", handleFaceShapeKey, 1, 0, 1, MenuAction::Back, 0, 3, 1,
-         MenuMode::Editor},
-        {"back moves up a feature", handleFaceShapeKey, 1, 5, 1, MenuAction::Back, 1, 4, 1, MenuMode::Editor},
-        {"back from the labels leaves", handleFaceShapeKey, 1, 5, 0, MenuAction::Back, 1, 5, 0,
-         MenuMode::Categories},
-        {"left from the labels leaves", handleFaceShapeKey, 1, 5, 0, MenuAction::Left, 1, 5, 0,
-         MenuMode::Categories},
-        {"up wraps to ?", handleFaceShapeKey, 1, 0, 0, MenuAction::Up, 1, 19, 0, MenuMode::Editor},
-        {"down wraps to Nose Width", handleFaceShapeKey, 1, 19, 0, MenuAction::Down, 1, 0, 0,
-         MenuMode::Editor},
+    // Moving the cursor changes no value.
+    const auto with = [&](void (*handler)(MenuAction, Appearance&, MenuCursor&)) {
+        return [&, handler](MenuAction action, MenuCursor& moved) {
+            const Appearance before = appearance;
+            handler(action, appearance, moved);
+            EXPECT_EQ(appearance.faceFeatures, before.faceFeatures);
+            EXPECT_EQ(appearance.mother, before.mother);
+        };
     };
-    for (const MoveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        menuMode = MenuMode::Editor;
-        at(c.category, c.row, c.column);
-        const Appearance before = appearance;
-        c.handler(c.action, appearance, cursor);
-        EXPECT_EQ(cursor.yOf(MenuMode::Categories), c.wantCategory);
-        EXPECT_EQ(cursor.yOf(MenuMode::Editor), c.wantRow);
-        EXPECT_EQ(cursor.xOf(MenuMode::Editor), c.wantColumn);
-        EXPECT_EQ(menuMode, c.wantMode);
-        EXPECT_EQ(appearance.faceFeatures, before.faceFeatures);
-        EXPECT_EQ(appearance.mother, before.mother);
-    }
+    // Base Face: category 0, rows 0-3
+    test::expectGridMoves(
+        {
+            {"select walks the values", 0, 0, 0, MenuAction::Select, 0, 1, 1, MenuMode::Editor},
+            {"select on Skin M:F opens Face Shape", 0, 3, 1, MenuAction::Select, 1, 0, 1, MenuMode::Editor},
+            {"back moves up a value", 0, 2, 1, MenuAction::Back, 0, 1, 1, MenuMode::Editor},
+            {"back on Mother leaves", 0, 0, 1, MenuAction::Back, 0, 0, 1, MenuMode::Categories},
+            {"back in the label column leaves", 0, 2, 0, MenuAction::Back, 0, 2, 0, MenuMode::Categories},
+            {"left to the labels", 0, 1, 1, MenuAction::Left, 0, 1, 0, MenuMode::Editor},
+            {"left from the labels leaves", 0, 1, 0, MenuAction::Left, 0, 1, 0, MenuMode::Categories},
+            {"right toggles to values", 0, 1, 0, MenuAction::Right, 0, 1, 1, MenuMode::Editor},
+            {"right toggles back", 0, 1, 1, MenuAction::Right, 0, 1, 0, MenuMode::Editor},
+            {"up wraps to the last row", 0, 0, 0, MenuAction::Up, 0, 3, 0, MenuMode::Editor},
+            {"down wraps to the first row", 0, 3, 0, MenuAction::Down, 0, 0, 0, MenuMode::Editor},
+        },
+        with(handleBaseFaceKey));
+    // Face Shape: category 1, rows 0-19
+    test::expectGridMoves(
+        {
+            {"select on ? opens Face Detail", 1, 19, 0, MenuAction::Select, 2, 0, 1, MenuMode::Editor},
+            {"select walks the features", 1, 18, 1, MenuAction::Select, 1, 19, 1, MenuMode::Editor},
+            {"back on Nose Width returns to Skin M:F", 1, 0, 1, MenuAction::Back, 0, 3, 1, MenuMode::Editor},
+            {"back moves up a feature", 1, 5, 1, MenuAction::Back, 1, 4, 1, MenuMode::Editor},
+            {"back from the labels leaves", 1, 5, 0, MenuAction::Back, 1, 5, 0, MenuMode::Categories},
+            {"left from the labels leaves", 1, 5, 0, MenuAction::Left, 1, 5, 0, MenuMode::Categories},
+            {"up wraps to ?", 1, 0, 0, MenuAction::Up, 1, 19, 0, MenuMode::Editor},
+            {"down wraps to Nose Width", 1, 19, 0, MenuAction::Down, 1, 0, 0, MenuMode::Editor},
+        },
+        with(handleFaceShapeKey));
 }
 
 TEST_F(FaceEditorTest, ParentsWrapBothWaysAndReachThePed) {

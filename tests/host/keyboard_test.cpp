@@ -40,6 +40,8 @@ TEST_F(KeyboardTest, WindowAndFlags) {
         {"a key held down does not count", 119, 0, false, 1, 119, false},
         {"Alt is ignored", 119, 1, true, 1, 119, true},
         {"another key", 120, 0, true, 1, 119, false},
+        {"a hotkey set to F9 takes F9", 120, 0, true, 1, 120, true},
+        {"a hotkey set to F9 ignores F8", 119, 0, true, 1, 120, false},
         {"a negative key never matches", 119, 0, true, 1, -1, false},
         {"key 255 never matches", 119, 0, true, 1, 255, false},
     };
@@ -69,16 +71,25 @@ TEST_F(KeyboardTest, ReleaseJustBeforeTheClockWrapsIsNotSeen) {
 
 // The host calls the handler on its own thread while the script thread takes releases.
 TEST_F(KeyboardTest, HandlerThreadAndScriptThreadDoNotRace) {
+    // Keys 118, 119, 120 in turn, up on every other message: 119 is released when i % 6 == 1.
+    constexpr int kMessages = 20000;
+    const int releases = (kMessages + 4) / 6;
     std::atomic<bool> done{false};
     std::thread keyboard([&] {
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < kMessages; ++i)
             onKeyboardMessage(static_cast<std::uint32_t>(i % 3 + 118), 1, 0, 0, 0, 1, i & 1);
         done = true;
     });
     int taken = 0;
     while (!done.load()) taken += takeKeyRelease(119) ? 1 : 0;
     keyboard.join();
-    SUCCEED() << taken;
+    // The last message of 119 was a release within the window: taken now unless the loop took it already.
+    taken += takeKeyRelease(119) ? 1 : 0;
+    EXPECT_GE(taken, 1);
+    EXPECT_LE(taken, releases) << "a release is taken at most once";
+    EXPECT_FALSE(takeKeyRelease(119));
+    EXPECT_TRUE(takeKeyRelease(120)) << "taking 119 leaves the other keys' releases alone";
+    EXPECT_FALSE(takeKeyRelease(118)) << "118's last message was a key going down";
 }
 
 } // namespace

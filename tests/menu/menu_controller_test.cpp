@@ -151,7 +151,7 @@ TEST_F(MenuTest, HeldDirectionRepeatsEvery200MsAndWraps) {
         }
     }
     game->world.heldControls.erase(190);
-    ASSERT_GE(items.size(), 5u);
+    ASSERT_GE(items.size(), 6u);
     EXPECT_EQ(std::vector<int>(items.begin(), items.begin() + 6), (std::vector<int>{0, 1, 2, 3, 0, 1}));
     // One move per 200 ms: every step takes the same 13 frames of 16 ms.
     for (std::size_t i = 2; i < changedAt.size(); ++i) EXPECT_EQ(changedAt[i] - changedAt[i - 1], 13);

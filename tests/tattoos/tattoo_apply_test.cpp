@@ -57,6 +57,21 @@ TEST_F(TattooApplyTest, NameAndCollectionHashesAreTheGames) {
     EXPECT_EQ(tattooCollectionHash(8), nameHash("hairOverlay"));
 }
 
+// A look wearing every slot puts on, as the game sees it, eight tattoos on the torso, one on the face and
+// neck, two on each arm and one on each leg, slot by slot in that order.
+TEST_F(TattooApplyTest, EverySlotPutsItsTattooOnTheZoneTheGameKnowsItBy) {
+    start("player_zero");
+    emptyRecord();
+    for (int slot = 0; slot < kTattooSlots - 1; ++slot)
+        record.tattoos[static_cast<std::size_t>(slot)] = {0, 0};
+    applyTattoos(record, 0);
+    std::vector<int> zones;
+    for (const Decoration& d : player().decorations) zones.push_back(game->world.zoneOf(d.first, d.second));
+    EXPECT_EQ(zones, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 3, 3, 4, 5}));
+    for (int slot = 0; slot < kTattooSlots - 1; ++slot)
+        EXPECT_EQ(tattooSlotZone(slot), zones.at(slot)) << slot;
+}
+
 TEST_F(TattooApplyTest, EveryFreemodeTattooIsFoundInACollectionOfItsZone) {
     for (int kind = 3; kind < kTattooKinds; ++kind) {
         for (int zone = 0; zone < kTattooZones; ++zone) {

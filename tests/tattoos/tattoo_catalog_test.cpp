@@ -143,9 +143,9 @@ TEST(tattoo_catalog_test, collection_of_a_protagonist_tattoo_needs_no_game) {
     EXPECT_EQ(tattooCollectionOf(-1, 0, 0), -1);
 }
 
-TEST(tattoo_catalog_test, slots_spread_over_the_zones) {
-    const int expected[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 3, 3, 4, 5, 7};
-    for (int slot = 0; slot < kTattooSlots; ++slot) EXPECT_EQ(tattooSlotZone(slot), expected[slot]) << slot;
+// Which zone each listed slot holds is checked against the game's zones in tattoo_apply_test.
+TEST(tattoo_catalog_test, the_last_slot_is_the_hair_and_others_have_no_zone) {
+    EXPECT_EQ(tattooSlotZone(kTattooSlots - 1), 7);
     EXPECT_EQ(tattooSlotZone(-1), -1);
     EXPECT_EQ(tattooSlotZone(16), -1);
 

@@ -35,34 +35,21 @@ class TattooEditorTest : public test::WorldTest {
 };
 
 TEST_F(TattooEditorTest, KeysMoveTheCursorAndChainTheCategories) {
-    struct Case {
-        const char* name;
-        int row, column;
-        MenuAction action;
-        int wantCategory, wantRow, wantColumn;
-        MenuMode wantMode;
-    } const cases[] = {
-        {"select walks the rows", 13, 0, MenuAction::Select, 3, 14, 1, MenuMode::Editor},
-        {"select on Right Leg opens Weapon", 14, 1, MenuAction::Select, 4, 0, 1, MenuMode::Editor},
-        {"back on row 0 opens Clothing's last row", 0, 1, MenuAction::Back, 2, 13, 1, MenuMode::Editor},
-        {"back moves up", 9, 1, MenuAction::Back, 3, 8, 1, MenuMode::Editor},
-        {"back from the labels leaves", 9, 0, MenuAction::Back, 3, 9, 0, MenuMode::Categories},
-        {"left to the labels", 9, 1, MenuAction::Left, 3, 9, 0, MenuMode::Editor},
-        {"left from the labels leaves", 9, 0, MenuAction::Left, 3, 9, 0, MenuMode::Categories},
-        {"right toggles", 9, 1, MenuAction::Right, 3, 9, 0, MenuMode::Editor},
-        {"up wraps to Right Leg", 0, 0, MenuAction::Up, 3, 14, 0, MenuMode::Editor},
-        {"down wraps to Torso", 14, 0, MenuAction::Down, 3, 0, 0, MenuMode::Editor},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        menuMode = MenuMode::Editor;
-        at(3, c.row, c.column);
-        handleTattooKey(c.action, appearance, cursor, kMichael);
-        EXPECT_EQ(cursor.yOf(MenuMode::Categories), c.wantCategory);
-        EXPECT_EQ(cursor.yOf(MenuMode::Editor), c.wantRow);
-        EXPECT_EQ(cursor.xOf(MenuMode::Editor), c.wantColumn);
-        EXPECT_EQ(menuMode, c.wantMode);
-    }
+    test::expectGridMoves(
+        {
+            {"select walks the rows", 3, 13, 0, MenuAction::Select, 3, 14, 1, MenuMode::Editor},
+            {"select on Right Leg opens Weapon", 3, 14, 1, MenuAction::Select, 4, 0, 1, MenuMode::Editor},
+            {"back on row 0 opens Clothing's last row", 3, 0, 1, MenuAction::Back, 2, 13, 1,
+             MenuMode::Editor},
+            {"back moves up", 3, 9, 1, MenuAction::Back, 3, 8, 1, MenuMode::Editor},
+            {"back from the labels leaves", 3, 9, 0, MenuAction::Back, 3, 9, 0, MenuMode::Categories},
+            {"left to the labels", 3, 9, 1, MenuAction::Left, 3, 9, 0, MenuMode::Editor},
+            {"left from the labels leaves", 3, 9, 0, MenuAction::Left, 3, 9, 0, MenuMode::Categories},
+            {"right toggles", 3, 9, 1, MenuAction::Right, 3, 9, 0, MenuMode::Editor},
+            {"up wraps to Right Leg", 3, 0, 0, MenuAction::Up, 3, 14, 0, MenuMode::Editor},
+            {"down wraps to Torso", 3, 14, 0, MenuAction::Down, 3, 0, 0, MenuMode::Editor},
+        },
+        [&](MenuAction action, MenuCursor& moved) { handleTattooKey(action, appearance, moved, kMichael); });
     EXPECT_EQ(calls(kClearDecorations), 0u) << "moving the cursor changes no tattoo";
 }
 

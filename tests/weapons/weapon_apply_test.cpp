@@ -122,14 +122,15 @@ TEST_F(WeaponApplyTest, LoadoutTravelsAsHiddenObjectsAndThrownAmmo) {
     EXPECT_EQ(listB.items[0].weapon, hash("WEAPON_GRENADE"));
     EXPECT_EQ(listB.items[0].ammo, 7);
 
-    const WeaponObjectList before = listA;
     restoreLoadout(playerPed(), listA, listB, held);
     EXPECT_EQ(player().weapons.size(), 3u);
     EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
+    EXPECT_EQ(player().weapons.at(hash("WEAPON_CARBINERIFLE")).ammo, 120);
+    EXPECT_TRUE(fitted("WEAPON_CARBINERIFLE", "COMPONENT_CARBINERIFLE_CLIP_01"))
+        << "objects keep their parts";
     EXPECT_EQ(player().weapons.at(hash("WEAPON_GRENADE")).ammo, 7);
     EXPECT_EQ(player().currentWeapon, held);
-    EXPECT_EQ(listA.count, before.count);
-    EXPECT_EQ(listA.items, before.items);
+    EXPECT_TRUE(game->world.objects.empty()) << "every hidden object went back to the ped";
 }
 
 TEST_F(WeaponApplyTest, AnimalLeavesTheListsAsTheyWere) {

@@ -66,24 +66,55 @@ TEST(weapon_catalog_test, every_weapon_is_a_game_weapon) {
     EXPECT_EQ(gameWeapon("WEAPON_KNUCKLE")->hash, kKnuckleHash);
 }
 
+// The game's hash of a component it lets the weapon carry; 0 for "" or a component the weapon cannot carry.
+std::uint32_t gameComponentHash(std::string_view weapon, std::string_view component) {
+    for (std::size_t i = 0; i < sim::data::kWeaponComponentCount && !component.empty(); ++i) {
+        const auto& row = sim::data::kWeaponComponents[i];
+        if (sameName(row.weapon, weapon) && sameName(row.component, component)) return row.hash;
+    }
+    return 0;
+}
+
 TEST(weapon_catalog_test, entries_of_known_weapons) {
+    // The components by the game's names, so the test does not restate the catalogue's own numbering.
     struct Case {
         const char* weapon;
         std::uint8_t rowCount;
         std::uint8_t defaultMask;
         std::vector<int> rows;
-        std::array<std::uint8_t, kComponentSlots> components;
+        std::array<const char*, kComponentSlots> components;
     };
     const Case cases[] = {
-        {"WEAPON_PISTOL", 3, 15, {1, 2, 3}, {17, 18, 1, 4, 0, 0, 0}},
-        {"WEAPON_SNIPERRIFLE", 2, 72, {3, 6}, {55, 0, 0, 6, 13, 0, 15}},
-        {"WEAPON_HEAVYSNIPER", 1, 64, {6}, {56, 0, 0, 0, 13, 0, 15}},
-        {"WEAPON_PUMPSHOTGUN", 2, 12, {2, 3}, {0, 0, 2, 7, 0, 0, 0}},
-        {"WEAPON_KNUCKLE", 0, 0, {}, {63, 0, 0, 0, 0, 0, 0}},
-        {"WEAPON_KNIFE", 0, 0, {}, {}},
-        {"WEAPON_MINIGUN", 0, 0, {}, {}},
-        {"WEAPON_PISTOL_MK2", 0, 0, {}, {}}, // a game weapon outside the list
+        {"WEAPON_PISTOL",
+         3,
+         15,
+         {1, 2, 3},
+         {"COMPONENT_PISTOL_CLIP_01", "COMPONENT_PISTOL_CLIP_02", "COMPONENT_AT_PI_FLSH",
+          "COMPONENT_AT_PI_SUPP_02", "", "", ""}},
+        {"WEAPON_SNIPERRIFLE",
+         2,
+         72,
+         {3, 6},
+         {"COMPONENT_SNIPERRIFLE_CLIP_01", "", "", "COMPONENT_AT_AR_SUPP_02", "COMPONENT_AT_SCOPE_LARGE", "",
+          "COMPONENT_AT_SCOPE_MAX"}},
+        {"WEAPON_HEAVYSNIPER",
+         1,
+         64,
+         {6},
+         {"COMPONENT_HEAVYSNIPER_CLIP_01", "", "", "", "COMPONENT_AT_SCOPE_LARGE", "",
+          "COMPONENT_AT_SCOPE_MAX"}},
+        {"WEAPON_PUMPSHOTGUN",
+         2,
+         12,
+         {2, 3},
+         {"", "", "COMPONENT_AT_AR_FLSH", "COMPONENT_AT_SR_SUPP", "", "", ""}},
+        {"WEAPON_KNUCKLE", 0, 0, {}, {"COMPONENT_KNUCKLE_VARMOD_BASE", "", "", "", "", "", ""}},
+        {"WEAPON_KNIFE", 0, 0, {}, {"", "", "", "", "", "", ""}},
+        {"WEAPON_MINIGUN", 0, 0, {}, {"", "", "", "", "", "", ""}},
+        {"WEAPON_PISTOL_MK2", 0, 0, {}, {"", "", "", "", "", "", ""}}, // a game weapon outside the list
     };
+    sim::Game game; // the component hashes are asked of the game
+    game.world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weapon);
         const WeaponEntry entry = weaponEntryFor(nameHash(c.weapon));
@@ -91,7 +122,11 @@ TEST(weapon_catalog_test, entries_of_known_weapons) {
         EXPECT_EQ(entry.rowCount, c.rowCount);
         EXPECT_EQ(entry.defaultMask, c.defaultMask);
         EXPECT_EQ(rowSlots(entry), c.rows);
-        EXPECT_EQ(entry.slotComponents, c.components);
+        for (int slot = 0; slot < kComponentSlots; ++slot) {
+            const char* component = c.components[static_cast<std::size_t>(slot)];
+            EXPECT_EQ(componentHash(entry, slot), gameComponentHash(c.weapon, component)) << slot;
+            EXPECT_EQ(entry.slotComponents[static_cast<std::size_t>(slot)] != 0, *component != '\0') << slot;
+        }
     }
     const WeaponEntry none = weaponEntryFor(0);
     EXPECT_EQ(none.rowCount, 0);

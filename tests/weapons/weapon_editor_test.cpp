@@ -49,42 +49,38 @@ class WeaponEditorTest : public test::WorldTest {
 };
 
 TEST_F(WeaponEditorTest, KeysMoveTheCursorAndChainTheCategories) {
-    // The pistol has three component rows: lines 0 to 5. The knife has none: lines 0 to 2.
-    struct Case {
-        const char* name;
-        std::uint32_t weapon;
-        int line, column;
-        MenuAction action;
-        int wantCategory, wantLine, wantColumn;
-        MenuMode wantMode;
-    } const cases[] = {
-        {"select walks the lines", kPistol, 4, 0, MenuAction::Select, 4, 5, 1, MenuMode::Editor},
-        {"select on the last line leaves", kPistol, 5, 1, MenuAction::Select, 4, 5, 1, MenuMode::Categories},
-        {"knife's last line is Tint", kKnife, 2, 1, MenuAction::Select, 4, 2, 1, MenuMode::Categories},
-        {"back moves up", kPistol, 3, 1, MenuAction::Back, 4, 2, 1, MenuMode::Editor},
-        {"back on Name opens the previous category on line 13", kPistol, 0, 1, MenuAction::Back, 3, 13, 1,
-         MenuMode::Editor},
-        {"back from the labels leaves", kPistol, 3, 0, MenuAction::Back, 4, 3, 0, MenuMode::Categories},
-        {"left to the labels", kPistol, 3, 1, MenuAction::Left, 4, 3, 0, MenuMode::Editor},
-        {"left from the labels leaves", kPistol, 3, 0, MenuAction::Left, 4, 3, 0, MenuMode::Categories},
-        {"right toggles to values", kPistol, 3, 0, MenuAction::Right, 4, 3, 1, MenuMode::Editor},
-        {"right toggles back", kPistol, 3, 1, MenuAction::Right, 4, 3, 0, MenuMode::Editor},
-        {"up wraps to the last line", kPistol, 0, 0, MenuAction::Up, 4, 5, 0, MenuMode::Editor},
-        {"down wraps to Name", kPistol, 5, 0, MenuAction::Down, 4, 0, 0, MenuMode::Editor},
-        {"knife: up wraps to Tint", kKnife, 0, 0, MenuAction::Up, 4, 2, 0, MenuMode::Editor},
+    // Moving the cursor selects no other weapon.
+    const auto holding = [&](std::uint32_t weapon) {
+        return [&, weapon](MenuAction action, MenuCursor& moved) {
+            select(weapon);
+            handleWeaponKey(action, appearance, moved, 0, state);
+            EXPECT_EQ(appearance.weapon, weapon);
+        };
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        menuMode = MenuMode::Editor;
-        select(c.weapon);
-        at(4, c.line, c.column);
-        key(c.action);
-        EXPECT_EQ(cursor.yOf(MenuMode::Categories), c.wantCategory);
-        EXPECT_EQ(cursor.yOf(MenuMode::Editor), c.wantLine);
-        EXPECT_EQ(cursor.xOf(MenuMode::Editor), c.wantColumn);
-        EXPECT_EQ(menuMode, c.wantMode);
-        EXPECT_EQ(appearance.weapon, c.weapon);
-    }
+    // The pistol has three component rows: lines 0 to 5.
+    test::expectGridMoves(
+        {
+            {"select walks the lines", 4, 4, 0, MenuAction::Select, 4, 5, 1, MenuMode::Editor},
+            {"select on the last line leaves", 4, 5, 1, MenuAction::Select, 4, 5, 1, MenuMode::Categories},
+            {"back moves up", 4, 3, 1, MenuAction::Back, 4, 2, 1, MenuMode::Editor},
+            {"back on Name opens the previous category on line 13", 4, 0, 1, MenuAction::Back, 3, 13, 1,
+             MenuMode::Editor},
+            {"back from the labels leaves", 4, 3, 0, MenuAction::Back, 4, 3, 0, MenuMode::Categories},
+            {"left to the labels", 4, 3, 1, MenuAction::Left, 4, 3, 0, MenuMode::Editor},
+            {"left from the labels leaves", 4, 3, 0, MenuAction::Left, 4, 3, 0, MenuMode::Categories},
+            {"right toggles to values", 4, 3, 0, MenuAction::Right, 4, 3, 1, MenuMode::Editor},
+            {"right toggles back", 4, 3, 1, MenuAction::Right, 4, 3, 0, MenuMode::Editor},
+            {"up wraps to the last line", 4, 0, 0, MenuAction::Up, 4, 5, 0, MenuMode::Editor},
+            {"down wraps to Name", 4, 5, 0, MenuAction::Down, 4, 0, 0, MenuMode::Editor},
+        },
+        holding(kPistol));
+    // The knife has none: lines 0 to 2.
+    test::expectGridMoves(
+        {
+            {"knife's last line is Tint", 4, 2, 1, MenuAction::Select, 4, 2, 1, MenuMode::Categories},
+            {"knife: up wraps to Tint", 4, 0, 0, MenuAction::Up, 4, 2, 0, MenuMode::Editor},
+        },
+        holding(kKnife));
 }
 
 TEST_F(WeaponEditorTest, ATriedWeaponIsDroppedOnLeavingUnlessEquipped) {
