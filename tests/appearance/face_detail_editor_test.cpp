@@ -93,11 +93,23 @@ TEST_F(FaceDetailEditorTest, OverlayValuesCycleAndReachThePed) {
         {"none, Down: last variant", 0, 1, {-1, 0, 20}, MenuAction::Down, {33, 0, 20}},
         {"last variant, Up: none", 0, 1, {33, 0, 20}, MenuAction::Up, {-1, 0, 20}},
         {"first variant, Down: none", 0, 1, {0, 0, 20}, MenuAction::Down, {-1, 0, 20}},
-        {"eyebrow colour wraps at 28", 0, 2, {1, 0, 20}, MenuAction::Down, {1, 27, 20}},
-        {"blush colour wraps at 27", 11, 2, {1, 0, 20}, MenuAction::Down, {1, 26, 20}},
-        {"lipstick colour wraps at 39", 12, 2, {1, 38, 20}, MenuAction::Up, {1, 0, 20}},
+        // Each colour count from both sides of its end: 28 for eyebrow, beard and chest hair, 27 for blush,
+        // 39 for lipstick.
+        {"eyebrow colour 0, Down: 27", 0, 2, {1, 0, 20}, MenuAction::Down, {1, 27, 20}},
+        {"eyebrow colour 26, Up: 27", 0, 2, {1, 26, 20}, MenuAction::Up, {1, 27, 20}},
+        {"eyebrow colour 27, Up: 0", 0, 2, {1, 27, 20}, MenuAction::Up, {1, 0, 20}},
+        {"beard colour 0, Down: 27", 1, 2, {1, 0, 20}, MenuAction::Down, {1, 27, 20}},
+        {"chest hair colour 0, Down: 27", 2, 2, {1, 0, 20}, MenuAction::Down, {1, 27, 20}},
+        {"blush colour 0, Down: 26", 11, 2, {1, 0, 20}, MenuAction::Down, {1, 26, 20}},
+        {"blush colour 25, Up: 26", 11, 2, {1, 25, 20}, MenuAction::Up, {1, 26, 20}},
+        {"blush colour 26, Up: 0", 11, 2, {1, 26, 20}, MenuAction::Up, {1, 0, 20}},
+        {"lipstick colour 0, Down: 38", 12, 2, {1, 0, 20}, MenuAction::Down, {1, 38, 20}},
+        {"lipstick colour 37, Up: 38", 12, 2, {1, 37, 20}, MenuAction::Up, {1, 38, 20}},
+        {"lipstick colour 38, Up: 0", 12, 2, {1, 38, 20}, MenuAction::Up, {1, 0, 20}},
+        {"opacity 95%, Up: 100%", 12, 3, {1, 3, 19}, MenuAction::Up, {1, 3, 20}},
         {"opacity 100% wraps to 0", 12, 3, {1, 3, 20}, MenuAction::Up, {1, 3, 0}},
         {"opacity 0 wraps to 100%", 3, 2, {2, 0, 0}, MenuAction::Down, {2, 0, 20}},
+        {"opacity 100%, Down: 95%", 3, 2, {2, 0, 20}, MenuAction::Down, {2, 0, 19}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +139,15 @@ TEST_F(FaceDetailEditorTest, HairAndEyesWrapAndKeepTheHairSlotInStep) {
     EXPECT_EQ(appearance.hairColor, 63u);
     EXPECT_EQ(appearance.textures[2], 63);
     EXPECT_EQ(ped().hairColour, 63);
-    appearance.highlightColor = 63;
+    stepFaceDetailValue(MenuAction::Up, appearance, 2, -2);
+    EXPECT_EQ(appearance.hairColor, 0u);
+    appearance.hairColor = 62;
+    stepFaceDetailValue(MenuAction::Up, appearance, 2, -2);
+    EXPECT_EQ(appearance.hairColor, 63u);
+    appearance.highlightColor = 0;
+    stepFaceDetailValue(MenuAction::Down, appearance, 3, -2);
+    EXPECT_EQ(appearance.highlightColor, 63u);
+    EXPECT_EQ(ped().highlightColour, 63);
     stepFaceDetailValue(MenuAction::Up, appearance, 3, -2);
     EXPECT_EQ(appearance.highlightColor, 0u);
     EXPECT_EQ(appearance.textures[2], 63) << "the highlight is not the hair texture";

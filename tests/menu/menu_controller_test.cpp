@@ -109,6 +109,51 @@ TEST_F(MenuTest, OpensOnTheMainBarWithControlTakenAndClosesWithControlBack) {
     EXPECT_EQ(game->world.playerControlFlags, 0);
 }
 
+// Every control the menu reads, alternates included, each where its effect shows: on the main bar and in
+// Michael's category list (Face, Hair, Clothing, Tattoos, Weapon).
+TEST_F(MenuTest, EveryMenuControlActs) {
+    enum class Shows { Highlighted, Drawn, Closed };
+    struct Case {
+        int control;
+        std::vector<Key> before;
+        Shows shows;
+        const char* text;
+    };
+    const std::vector<Key> inCategories = {Key::Right, Key::Select, Key::Select};
+    const Case cases[] = {
+        {189, {}, Shows::Highlighted, "Load"}, // Left from the first main-bar item wraps to the last
+        {34, {}, Shows::Highlighted, "Load"},
+        {190, {}, Shows::Highlighted, "Pick Skin"},
+        {35, {}, Shows::Highlighted, "Pick Skin"},
+        {188, inCategories, Shows::Highlighted, "Weapon"}, // Up from the first category wraps to the last
+        {32, inCategories, Shows::Highlighted, "Weapon"},
+        {187, inCategories, Shows::Highlighted, "Hair"},
+        {33, inCategories, Shows::Highlighted, "Hair"},
+        {18, {Key::Right}, Shows::Drawn, "Page 1 of 37"},
+        {177, {}, Shows::Closed, "Vestora v2.1"},
+    };
+    ASSERT_EQ(std::size(cases), std::size(test::kMenuControls));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        start();
+        openMenu();
+        for (Key key : c.before) press(key);
+        test::pressControl(*game, c.control);
+        const sim::TextDraw* text = frame().findText(c.text);
+        switch (c.shows) {
+        case Shows::Highlighted:
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->colour, kHighlightColours.text);
+            break;
+        case Shows::Drawn: EXPECT_NE(text, nullptr); break;
+        case Shows::Closed:
+            EXPECT_EQ(text, nullptr);
+            EXPECT_TRUE(game->world.playerControl);
+            break;
+        }
+    }
+}
+
 TEST_F(MenuTest, HotkeyGoesBackOneLevelAndClosesOnTheMainBar) {
     openMenu();
     test::pressKeys(*game, {Key::Right, Key::Select, Key::Select}); // Pick Skin, then Michael

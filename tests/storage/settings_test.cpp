@@ -152,25 +152,23 @@ TEST_F(StorageTest, old_entries_in_the_current_form) {
 }
 
 TEST_F(StorageTest, old_weapon_indexes) {
+    // Old index i becomes i + 1 past 11, + 1 more past 18 after that, + 1 more past 25: both sides of each
+    // step and of the list's end. The weapons by name, hashed by the game.
     struct Case {
         int oldIndex;
-        std::uint32_t hash;
+        const char* weapon;
     };
     const Case cases[] = {
-        {0, 2725352035},  // unarmed
-        {11, 126349499},  // snowball, below the first gap
-        {12, 453432689},  // pistol
-        {18, 3696079510}, // marksman pistol
-        {24, 2634544996}, // MG
-        {58, 28811031},   // second briefcase, the last weapon
-        {59, 2725352035}, // past the list
-        {-1, 2725352035}, {2147483647, 2725352035},
+        {0, "WEAPON_UNARMED"},       {11, "WEAPON_SNOWBALL"},    {12, "WEAPON_PISTOL"},
+        {13, "WEAPON_COMBATPISTOL"}, {17, "WEAPON_HEAVYPISTOL"}, {18, "WEAPON_MARKSMANPISTOL"},
+        {23, "WEAPON_ASSAULTSMG"},   {24, "WEAPON_MG"},          {58, "WEAPON_BRIEFCASE_02"},
+        {59, "WEAPON_UNARMED"},      {-1, "WEAPON_UNARMED"},     {2147483647, "WEAPON_UNARMED"},
     };
     for (const Case& c : cases) {
         const std::string line = convertOldEntry(oldLine("W", 12345, {{41, c.oldIndex}}));
         Appearance look;
         ASSERT_TRUE(readEntry(line, look)) << line;
-        EXPECT_EQ(look.weapon, c.hash) << c.oldIndex;
+        EXPECT_EQ(look.weapon, game->world.modelHash(c.weapon)) << c.oldIndex << " " << c.weapon;
     }
 }
 
