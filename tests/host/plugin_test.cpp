@@ -33,6 +33,28 @@ TEST_F(PluginTest, HotkeyReleaseOpensTheMenuHoldingDoesNot) {
     EXPECT_TRUE(game->world.playerControl) << "the closing release does not reopen it";
 }
 
+TEST_F(PluginTest, TheHotkeyOfTheDataFileReplacesF8) {
+    start(pluginOptions(), [](sim::Game& g) {
+        std::string file = "Vestora.ini v2.1\r\nHotkey: 120\r\n";
+        for (int i = 0; i < 25; ++i) file += "\r\n";
+        g.writeDataFile(file);
+    });
+    tapHotkey(*game, kF8);
+    game->step(15);
+    EXPECT_TRUE(game->world.playerControl) << "F8 no longer opens the menu";
+    EXPECT_FALSE(frame().hasText("Vestora v2.1"));
+    tapHotkey(*game, kF9);
+    EXPECT_FALSE(game->world.playerControl) << "F9 opens it";
+    EXPECT_TRUE(frame().hasText("Vestora v2.1"));
+    game->step(15);
+    tapHotkey(*game, kF8);
+    game->step(15);
+    EXPECT_TRUE(frame().hasText("Vestora v2.1")) << "F8 does not close it either";
+    tapHotkey(*game, kF9);
+    EXPECT_TRUE(game->world.playerControl) << "F9 closes it from the main bar";
+    EXPECT_FALSE(frame().hasText("Vestora v2.1"));
+}
+
 TEST_F(PluginTest, ReleaseSeenTooLateIsIgnored) {
     game->releaseKey(kF8);
     game->world.clock += 150; // the game stalled before the script's next pass

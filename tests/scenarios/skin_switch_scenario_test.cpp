@@ -18,6 +18,11 @@ using test::Key;
 
 constexpr std::uint64_t kRequestModel = 0x963D27A58DF860AC;
 constexpr std::uint64_t kGetWeaponObject = 0xCAE1DC9A0E22A16D;
+constexpr std::uint64_t kIsEntityDead = 0x5F9532F3B5CC2551;
+constexpr std::uint64_t kIsPlayerBeingArrested = 0x388A47C51ABDAC8E;
+constexpr std::uint64_t kGiveWeapon = 0xBF0FD6E56C964FCB;
+constexpr std::uint64_t kGiveDelayedWeapon = 0xB282DC6EBD803C75;
+constexpr std::uint64_t kGiveWeaponObject = 0xB1FA61371AF7C4B7;
 
 int countOf(const std::vector<std::string>& texts, const std::string& text) {
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
@@ -45,7 +50,95 @@ class SkinSwitchScenario : public test::GameTest {
         for (Key key : moves) press(key);
         press(Key::Select, 15); // streaming the model takes a few frames
     }
+    // Steps frames, checking on the native-call trace that no weapon is given while the game's last answer
+    // to IS_ENTITY_DEAD or IS_PLAYER_BEING_ARRESTED was true. Returns how many weapons were given.
+    int stepWatchingWeaponGifts(int frames) {
+        int gifts = 0;
+        bool dead = false;
+        bool arrested = false;
+        for (int f = 0; f < frames; ++f) {
+            game->step();
+            for (const sim::NativeCall& call : frame().calls) {
+                if (call.hash == kIsEntityDead) dead = call.result != 0;
+                if (call.hash == kIsPlayerBeingArrested) arrested = call.result != 0;
+                if (call.hash == kGiveWeapon || call.hash == kGiveDelayedWeapon ||
+                    call.hash == kGiveWeaponObject) {
+                    ++gifts;
+                    EXPECT_FALSE(dead) << "a weapon given while the player is still dead, frame " << f;
+                    EXPECT_FALSE(arrested)
+                        << "a weapon given while the player is still being arrested, frame " << f;
+                }
+            }
+        }
+        return gifts;
+    }
+    // The menu closed with Back from wherever it is.
+    void closeMenu() {
+        for (int i = 0; i < 5 && drawn("Vestora v2.1"); ++i) press(Key::Back);
+        ASSERT_TRUE(game->world.playerControl);
+    }
 };
+
+TEST_F(SkinSwitchScenario, WeaponsComeBackOnlyOnceThePlayerIsFreeAgain) {
+    struct Case {
+        const char* name;
+        std::initializer_list<Key> pickMoves;
+        bool arrest;
+    };
+    const Case cases[] = {
+        {"Freemode Female, dies", {Key::Down, Key::Down, Key::Down}, false},
+        {"Freemode Female, arrested", {Key::Down, Key::Down, Key::Down}, true},
+        {"an animal, dies", {Key::Left}, false}, // page 37, line 0: the first animal
+        {"an animal, arrested", {Key::Left}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(test::pluginOptions("player_two"));
+        armPlayer();
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Select});
+        pick(c.pickMoves);
+        ASSERT_NE(game->world.player().model, hash("player_two"));
+        closeMenu();
+
+        if (c.arrest)
+            game->world.arrestPlayer();
+        else
+            game->world.killPlayer();
+        const int frames = (c.arrest ? game->world.arrestFrames : game->world.respawnFrames) + 20;
+        EXPECT_EQ(stepWatchingWeaponGifts(frames), 3);
+        EXPECT_EQ(game->world.player().model, hash("player_two"));
+        expectArmed(kUnarmedHash);
+        EXPECT_TRUE(game->world.objects.empty());
+    }
+}
+
+TEST_F(SkinSwitchScenario, TheProtagonistToReturnToSurvivesALoadedLook) {
+    // Slot 0 holds a look saved as Chop, the dog.
+    start(test::pluginOptions("player_one"), [&](sim::Game& g) {
+        std::string entry = "<Dog>" + std::to_string(g.world.modelHash("a_c_chop")) + " ";
+        for (int i = 0; i < 24; ++i) entry += "0 ";
+        for (int i = 0; i < 8; ++i) entry += "-1 ";
+        entry += std::to_string(g.world.modelHash("WEAPON_UNARMED")) + " 0 0 ";
+        std::string file = "Vestora.ini v2.1\r\nHotkey: 119\r\n" + entry + "\r\n";
+        for (int i = 1; i < 25; ++i) file += "\r\n";
+        g.writeDataFile(file);
+    });
+    openMenu();
+    test::pressKeys(*game, {Key::Right, Key::Select});
+    pick({Key::Down, Key::Down, Key::Down});
+    ASSERT_EQ(game->world.player().model, hash("mp_f_freemode_01"));
+    test::pressKeys(*game, {Key::Back, Key::Back, Key::Right, Key::Right, Key::Select}); // the "Load" grid
+    press(Key::Select, 15);                                                              // slot 0
+    ASSERT_EQ(game->world.player().model, hash("a_c_chop"));
+    EXPECT_TRUE(game->world.notifications.empty());
+    closeMenu();
+
+    game->world.killPlayer();
+    game->step(game->world.respawnFrames + 20);
+    EXPECT_EQ(game->world.player().model, hash("player_one")) << "Franklin comes back";
+    EXPECT_EQ(countOf(game->world.notifications, "Switching to player"), 1);
+}
 
 TEST_F(SkinSwitchScenario, FreemodeFemaleThenDeathSwitchesBackToTheStartingProtagonist) {
     start(test::pluginOptions("player_two"));
