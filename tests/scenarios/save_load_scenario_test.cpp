@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,65 @@ TEST_F(SaveLoadScenario, a_freemode_look_comes_back_on_an_animal) {
     expectSameLook(lookOf(world().player()), reference);
     EXPECT_TRUE(drawn("Freemode Female"));
     EXPECT_TRUE(world().notifications.empty());
+}
+
+// A data file the plug-in cannot read is not the plug-in's to replace: start-up and a menu opening leave it
+// exactly as it was.
+TEST_F(SaveLoadScenario, start_up_leaves_a_data_file_it_cannot_read_alone) {
+    namespace fs = std::filesystem;
+    const std::string big = [] {
+        std::string text = kDefaultFile;
+        text.append(5u << 20, 'x');
+        return text + "\r\n";
+    }();
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::function<void(const fs::path&)> expectKept;
+    };
+    const Case cases[] = {
+        {"a link that points at itself",
+         [](const fs::path& file) { fs::create_symlink(file.filename(), file); },
+         [](const fs::path& file) {
+             ASSERT_TRUE(fs::is_symlink(file));
+             EXPECT_EQ(fs::read_symlink(file), file.filename());
+         }},
+        {"a link to a folder",
+         [](const fs::path& file) {
+             fs::create_directory(file.parent_path() / "Looks");
+             fs::create_directory_symlink("Looks", file);
+         },
+         [](const fs::path& file) {
+             EXPECT_TRUE(fs::is_symlink(file));
+             EXPECT_TRUE(fs::is_empty(file.parent_path() / "Looks"));
+         }},
+        {"a folder",
+         [](const fs::path& file) {
+             fs::create_directory(file);
+             std::ofstream(file / "kept.txt") << "kept";
+         },
+         [](const fs::path& file) {
+             EXPECT_TRUE(fs::is_directory(file));
+             EXPECT_TRUE(fs::exists(file / "kept.txt"));
+         }},
+        {"a file of 5 MiB", [&](const fs::path& file) { std::ofstream(file, std::ios::binary) << big; },
+         [&](const fs::path& file) {
+             std::ifstream in(file, std::ios::binary);
+             EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == big) << "the bytes changed";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(pluginOptions(), [&](sim::Game& g) { c.make(g.dataFile()); });
+        const fs::path file = game->dataFile();
+        game->step(10);
+        c.expectKept(file);
+        openMenu();
+        press(Key::Back);
+        c.expectKept(file);
+        EXPECT_FALSE(fs::exists(file.parent_path() / "Vestora.ini.tmp"));
+        EXPECT_TRUE(game->world.playerControl);
+    }
 }
 
 // Starts the plug-in on a data folder that already holds a file.
