@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, builds the shipped DLL, the simulator build and the sanitizer
-# builds, makes the release zip, runs the unit and scenario tests, the shipped Vestora.asi under wine, and the
+# Runs every test, fastest first so a failure shows in minutes: the simulator build with the unit and scenario
+# tests, the soak, the sanitizer builds, the shipped Vestora.asi (and the release zip) under wine, then the
 # fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,16 +8,13 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 scripts/setup-deps.sh
 
-echo "== Windows build (Vestora.asi)"
-cmake --preset windows >/dev/null
-cmake --build --preset windows -j"$jobs"
-scripts/check-dll.sh build/windows/Vestora.asi
+echo "== Simulator build: unit and scenario tests"
+cmake --preset sim >/dev/null
+cmake --build --preset sim -j"$jobs"
+ctest --preset sim -j"$jobs" --timeout 600
 
-echo "== Release zip"
-scripts/package.sh
-
-echo "== The shipped Vestora.asi under wine"
-scripts/wine-test.sh build/windows
+echo "== Simulator build: soak, a seeded random player for 200,000 frames"
+build/sim/tests/soak/vestora-soak --frames "${SOAK_FRAMES:-200000}" --seed "${SOAK_SEED:-2026}"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
@@ -30,15 +27,18 @@ cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j"$jobs" --target test_host
 TSAN_OPTIONS=halt_on_error=1 build/tsan/test_host --gtest_filter='KeyboardTest.*:PluginTest.*'
 
+echo "== Windows build (Vestora.asi)"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j"$jobs"
+scripts/check-dll.sh build/windows/Vestora.asi
+
+echo "== Release zip"
+scripts/package.sh
+
+echo "== The shipped Vestora.asi under wine"
+scripts/wine-test.sh build/windows
+
 if [ -x scripts/fuzz.sh ]; then
   echo "== Fuzzing"
   scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 fi
-
-echo "== Simulator build: soak, a seeded random player for 200,000 frames"
-cmake --preset sim >/dev/null
-cmake --build --preset sim -j"$jobs"
-build/sim/tests/soak/vestora-soak --frames "${SOAK_FRAMES:-200000}" --seed "${SOAK_SEED:-2026}"
-
-echo "== Simulator build: unit and scenario tests"
-ctest --preset sim -j"$jobs" --timeout 600

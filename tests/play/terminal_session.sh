@@ -8,11 +8,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 typescript="$work/typescript"
 
-wait_for() { # text, then give up after about 20 seconds
-    i=0
+# Waits until the text is on the screen. Starting takes well under a second; the 25 seconds only spare a
+# loaded machine a false failure (the two waits stay inside the test's 60-second limit). On giving up it notes
+# what it waited for and presses q, so the session still ends and the failure can say why.
+wait_for() {
+    deadline=$(($(date +%s) + 25))
     while ! grep -q "$1" "$typescript" 2>/dev/null; do
-        i=$((i + 1))
-        [ "$i" -gt 200 ] && return 1
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            echo "waited 25 s for \"$1\" on the screen; it never came" > "$work/timed-out"
+            printf 'q'
+            return 1
+        fi
         sleep 0.1
     done
 }
@@ -25,6 +31,7 @@ wait_for() { # text, then give up after about 20 seconds
 } | script -qfec "stty -g > '$work/before'; '$play' --dir '$work/data'; echo \"exit=\$?\"; stty -g > '$work/after'" "$typescript" > /dev/null
 
 fail() { echo "FAIL: $1"; echo "--- typescript:"; cat -v "$typescript" | tail -c 2000; exit 1; }
+[ -f "$work/timed-out" ] && fail "$(cat "$work/timed-out")"
 grep -q "Vestora v2.1" "$typescript" || fail "the menu did not open"
 grep -q "exit=0" "$typescript" || fail "vestora-play did not exit with 0"
 grep -q "$(printf '\033\\[?1049l')" "$typescript" || fail "the alternate screen was not left"
