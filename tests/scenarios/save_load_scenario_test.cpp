@@ -201,19 +201,32 @@ TEST_F(SaveLoadScenario, a_freemode_look_comes_back_on_an_animal) {
     EXPECT_TRUE(world().notifications.empty());
 }
 
-// A data file the plug-in cannot read is not the plug-in's to replace: start-up and a menu opening leave it
-// exactly as it was.
-TEST_F(SaveLoadScenario, start_up_leaves_a_data_file_it_cannot_read_alone) {
+// Start-up and a menu opening leave the data file as it was: one the plug-in cannot read is not its to
+// replace, and a big one is read by its first lines only.
+TEST_F(SaveLoadScenario, start_up_leaves_the_data_file_as_it_was) {
     namespace fs = std::filesystem;
-    const std::string big = [] {
-        std::string text = kDefaultFile;
-        text.append(5u << 20, 'x');
-        return text + "\r\n";
+    // Past its first lines the file may hold anything, however much.
+    const std::string bigTail = [] {
+        std::string text = "Vestora.ini v2.1\r\nHotkey: 120\r\n";
+        for (int i = 0; i < 25; ++i) text += "\r\n";
+        return text + std::string(5u << 20, 'x') + "\r\n";
     }();
+    // Its first line alone is larger than the plug-in ever reads: not a file of ours.
+    const std::string hugeHeader = "Vestora.ini v2.1 " + std::string(33u << 20, 'x');
+    const auto writes = [](const std::string& bytes) {
+        return [&bytes](const fs::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
+    };
+    const auto holds = [](const std::string& bytes) {
+        return [&bytes](const fs::path& file) {
+            std::ifstream in(file, std::ios::binary);
+            EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes) << "the bytes changed";
+        };
+    };
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
         std::function<void(const fs::path&)> expectKept;
+        int hotkey; // that opens the menu
     };
     const Case cases[] = {
         {"a link that points at itself",
@@ -221,7 +234,8 @@ TEST_F(SaveLoadScenario, start_up_leaves_a_data_file_it_cannot_read_alone) {
          [](const fs::path& file) {
              ASSERT_TRUE(fs::is_symlink(file));
              EXPECT_EQ(fs::read_symlink(file), file.filename());
-         }},
+         },
+         kF8},
         {"a link to a folder",
          [](const fs::path& file) {
              fs::create_directory(file.parent_path() / "Looks");
@@ -230,7 +244,8 @@ TEST_F(SaveLoadScenario, start_up_leaves_a_data_file_it_cannot_read_alone) {
          [](const fs::path& file) {
              EXPECT_TRUE(fs::is_symlink(file));
              EXPECT_TRUE(fs::is_empty(file.parent_path() / "Looks"));
-         }},
+         },
+         kF8},
         {"a folder",
          [](const fs::path& file) {
              fs::create_directory(file);
@@ -239,12 +254,10 @@ TEST_F(SaveLoadScenario, start_up_leaves_a_data_file_it_cannot_read_alone) {
          [](const fs::path& file) {
              EXPECT_TRUE(fs::is_directory(file));
              EXPECT_TRUE(fs::exists(file / "kept.txt"));
-         }},
-        {"a file of 5 MiB", [&](const fs::path& file) { std::ofstream(file, std::ios::binary) << big; },
-         [&](const fs::path& file) {
-             std::ifstream in(file, std::ios::binary);
-             EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == big) << "the bytes changed";
-         }},
+         },
+         kF8},
+        {"a first line of 33 MiB", writes(hugeHeader), holds(hugeHeader), kF8},
+        {"5 MiB after the first lines, which set F9", writes(bigTail), holds(bigTail), kF9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,7 +265,8 @@ TEST_F(SaveLoadScenario, start_up_leaves_a_data_file_it_cannot_read_alone) {
         const fs::path file = game->dataFile();
         game->step(10);
         c.expectKept(file);
-        openMenu();
+        tapHotkey(*game, c.hotkey);
+        EXPECT_TRUE(drawn("Vestora v2.1"));
         press(Key::Back);
         c.expectKept(file);
         EXPECT_FALSE(fs::exists(file.parent_path() / "Vestora.ini.tmp"));
