@@ -35,6 +35,11 @@ std::int32_t lowInt(std::uint64_t slot) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(slot));
 }
 
+// The low 32 bits of a 64-bit sum, as two's complement.
+std::int32_t wrap32(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
 float lowFloat(std::uint64_t slot) {
     return std::bit_cast<float>(static_cast<std::uint32_t>(slot));
 }
@@ -63,7 +68,7 @@ float faceFeatureValue(int feature, std::int32_t stored) {
     case 14:
     case 16:
     case 18: return static_cast<float>(stored) * 0.1f;
-    case 19: return static_cast<float>(stored + 10) * 0.05f;
+    case 19: return (static_cast<float>(stored) + 10.0f) * 0.05f;
     default: return static_cast<float>(stored) * -0.1f;
     }
 }
@@ -84,18 +89,18 @@ void captureFace(Appearance& appearance, int row, bool fromPed) {
     if (fromPed) {
         std::uint64_t blend[10] = {};
         PED::_GET_PED_HEAD_BLEND_DATA(ped, blend);
-        const int shapeMother = lowInt(blend[0]);
-        const int shapeFather = lowInt(blend[1]);
+        const std::int64_t shapeMother = lowInt(blend[0]);
+        const std::int64_t shapeFather = lowInt(blend[1]);
         if (shapeMother < PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(3))
-            appearance.mother = shapeMother - PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(1);
+            appearance.mother = wrap32(shapeMother - PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(1));
         else
-            appearance.mother = shapeMother - PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(3) +
-                                PED::_GET_NUM_PARENT_PEDS_OF_TYPE(1);
+            appearance.mother = wrap32(shapeMother - PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(3) +
+                                       PED::_GET_NUM_PARENT_PEDS_OF_TYPE(1));
         if (shapeFather < PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(2))
-            appearance.father = shapeFather - PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(0);
+            appearance.father = wrap32(shapeFather - PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(0));
         else
-            appearance.father = shapeFather - PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(2) +
-                                PED::_GET_NUM_PARENT_PEDS_OF_TYPE(0);
+            appearance.father = wrap32(shapeFather - PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(2) +
+                                       PED::_GET_NUM_PARENT_PEDS_OF_TYPE(0));
         appearance.faceMix = static_cast<std::uint32_t>(SYSTEM::ROUND(lowFloat(blend[6]) * 16.0f));
         appearance.skinMix = static_cast<std::uint32_t>(SYSTEM::ROUND(lowFloat(blend[7]) * 16.0f));
         // Features and eye colour cannot be read back from the game.
@@ -120,17 +125,20 @@ void captureFace(Appearance& appearance, int row, bool fromPed) {
 }
 
 void applyHeadBlend(const Appearance& appearance, Ped ped) {
-    const int firstMother = PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(1);
-    const int mothersOfType1 = PED::_GET_NUM_PARENT_PEDS_OF_TYPE(1);
-    int mother = appearance.mother + firstMother;
+    // Sums in 64 bits: a damaged save may hold any index, and the game gets it as the 32-bit build always
+    // sent.
+    const std::int64_t firstMother = PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(1);
+    const std::int64_t mothersOfType1 = PED::_GET_NUM_PARENT_PEDS_OF_TYPE(1);
+    std::int64_t mother = appearance.mother + firstMother;
     if (mother >= firstMother + mothersOfType1)
         mother = mother + PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(3) - firstMother - mothersOfType1;
-    const int fathersOfType0 = PED::_GET_NUM_PARENT_PEDS_OF_TYPE(0);
+    const std::int64_t fathersOfType0 = PED::_GET_NUM_PARENT_PEDS_OF_TYPE(0);
     // The type-0 part of the father list is sent as the index itself, with no first-id offset.
-    const int father = appearance.father < fathersOfType0
-                           ? appearance.father
-                           : appearance.father - fathersOfType0 + PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(2);
-    PED::SET_PED_HEAD_BLEND_DATA(ped, mother, father, 0, mother, father, 0,
+    const std::int64_t father =
+        appearance.father < fathersOfType0
+            ? appearance.father
+            : appearance.father - fathersOfType0 + PED::_GET_FIRST_PARENT_ID_FOR_PED_TYPE(2);
+    PED::SET_PED_HEAD_BLEND_DATA(ped, wrap32(mother), wrap32(father), 0, wrap32(mother), wrap32(father), 0,
                                  static_cast<float>(appearance.faceMix) * 0.0625f,
                                  static_cast<float>(appearance.skinMix) * 0.0625f, 0.0f, false);
 }

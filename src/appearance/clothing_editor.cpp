@@ -1,6 +1,7 @@
 // Drawable and texture of every clothing slot, on any model: the game reports what the model offers.
 #include "appearance/clothing_editor.h"
 
+#include "common/stepping.h"
 #include "menu/editor_grid.h"
 
 #include "menu/draw.h"
@@ -70,9 +71,11 @@ void drawSlotRow(MenuMode mode, const MenuCursor& cursor, float left, float top,
     }
     const std::int32_t d = appearance.drawables[static_cast<std::size_t>(slot)];
     const std::int32_t t = appearance.textures[static_cast<std::size_t>(slot)];
-    drawEditorCell(counterLabel("Model ", d + 1, drawables).text, row, 1, left, top, editing && column == 1);
-    drawEditorCell(counterLabel("Texture ", t + 1, textureCount(slot, d)).text, row, 2, left, top,
-                   editing && column == 2);
+    drawEditorCell(counterLabel("Model ", stepping::saturated(std::int64_t{d} + 1), drawables).text, row, 1,
+                   left, top, editing && column == 1);
+    drawEditorCell(
+        counterLabel("Texture ", stepping::saturated(std::int64_t{t} + 1), textureCount(slot, d)).text, row,
+        2, left, top, editing && column == 2);
 }
 
 } // namespace
@@ -103,21 +106,19 @@ void stepDrawable(MenuAction action, Appearance& appearance, int slot) {
     std::int32_t& d = appearance.drawables[static_cast<std::size_t>(slot)];
     std::int32_t& t = appearance.textures[static_cast<std::size_t>(slot)];
     const bool prop = isPropSlot(slot);
+    const std::int64_t count = drawableCount(slot);
+    const std::int32_t before = d;
     if (action == MenuAction::Up) {
-        ++d;
-        if (prop && d == 0) t = 0; // a prop is put on again
-        if (d >= drawableCount(slot)) {
-            d = prop ? -1 : 0;
-            if (prop) t = -1;
-        }
+        // Past the last drawable a prop slot comes to "no prop", a component to its first drawable.
+        d = stepping::wrapped(true, d, prop ? -1 : 0, count <= 0 ? (prop ? -1 : 0) : count - 1);
+    } else if (count > 0 && d >= count) {
+        d = static_cast<std::int32_t>(count - 1); // from a damaged save: the last drawable
     } else {
-        if (prop ? d < 0 : d <= 0) {
-            d = drawableCount(slot);
-            if (prop) t = 0;
-        }
-        --d;
-        if (prop && d < 0) t = -1;
+        // Below the first a prop slot comes to its last drawable through "no prop".
+        d = (prop ? d < 0 : d <= 0) ? static_cast<std::int32_t>(count - 1) : d - 1;
     }
+    if (prop && d < 0) t = -1;
+    if (prop && before < 0 && d >= 0) t = 0; // a prop is put on again
     // Keep the texture number when the new drawable has it, else take its last texture.
     const int m = textureCount(slot, d);
     if (m > 0 && t >= m) t = m - 1;
@@ -128,13 +129,10 @@ void stepTexture(MenuAction action, Appearance& appearance, int slot) {
     if (!validSlot(slot) || (action != MenuAction::Up && action != MenuAction::Down)) return;
     std::int32_t& t = appearance.textures[static_cast<std::size_t>(slot)];
     const int m = textureCount(slot, appearance.drawables[static_cast<std::size_t>(slot)]);
-    if (action == MenuAction::Up) {
-        ++t;
-        if (t >= m) t = 0;
-    } else {
-        if (t <= 0) t = m;
-        --t;
-    }
+    if (m > 0)
+        t = stepping::wrapped(action == MenuAction::Up, t, 0, m - 1);
+    else
+        t = action == MenuAction::Up ? 0 : m - 1; // the game offers no texture: stepping stays at the start
     applyClothingSlot(appearance, PLAYER::PLAYER_PED_ID(), slot);
 }
 

@@ -1,6 +1,7 @@
 // "Face Detail": hair style and colours, eye colour and the head overlays, one grid row per head item.
 #include "appearance/face_detail_editor.h"
 
+#include "common/stepping.h"
 #include "menu/editor_grid.h"
 
 #include "menu/draw.h"
@@ -48,40 +49,16 @@ const char* itemLabel(int item) {
 
 // Wrapping steps over 0 .. count - 1. A count the game reports as zero leaves the value at 0.
 void stepWrapped(MenuAction action, std::uint32_t& value, std::uint32_t count) {
-    if (count == 0) {
-        value = 0;
-        return;
-    }
-    if (action == MenuAction::Up) {
-        ++value;
-        if (value >= count) value = 0;
-    } else {
-        if (value == 0) value = count;
-        --value;
-    }
+    value = stepping::wrapped(action == MenuAction::Up, value, 0, std::int64_t{count} - 1);
 }
 
 // Cycles none (-1), 0 .. count - 1, none.
 void stepIndex(MenuAction action, std::int32_t& index, int count) {
-    if (action == MenuAction::Up) {
-        ++index;
-        if (index >= count) index = -1;
-    } else {
-        if (index <= -1) index = count;
-        --index;
-    }
+    index = stepping::wrapped(action == MenuAction::Up, index, -1, std::int64_t{count} - 1);
 }
 
 void stepOpacity(MenuAction action, std::uint32_t& opacity) {
-    if (action == MenuAction::Up) {
-        ++opacity;
-        if (opacity > kMaxOpacity) opacity = 0;
-    } else {
-        if (opacity == 0)
-            opacity = kMaxOpacity;
-        else
-            --opacity;
-    }
+    opacity = stepping::wrapped(action == MenuAction::Up, opacity, 0, kMaxOpacity);
 }
 
 int gameCount(int count) {
@@ -113,15 +90,7 @@ void stepFaceDetailValue(MenuAction action, Appearance& appearance, int column, 
         if (column == 1) {
             const int d = gameCount(PED::GET_NUMBER_OF_PED_DRAWABLE_VARIATIONS(ped, kHairSlot));
             std::int32_t& hair = appearance.hairDrawable;
-            if (d == 0) {
-                hair = 0;
-            } else if (action == MenuAction::Up) {
-                ++hair;
-                if (hair >= d) hair = 0;
-            } else {
-                if (hair <= 0) hair = d;
-                --hair;
-            }
+            hair = stepping::wrapped(action == MenuAction::Up, hair, 0, std::int64_t{d} - 1);
             appearance.drawables[kHairSlot] = hair;
         } else if (column == 2) {
             stepWrapped(action, appearance.hairColor,

@@ -1,6 +1,7 @@
 // "Base Face" and "Face Shape": parents, mixes and the twenty face-shape features of the freemode characters.
 #include "appearance/face_editor.h"
 
+#include "common/stepping.h"
 #include "menu/editor_grid.h"
 
 #include "menu/draw.h"
@@ -30,27 +31,13 @@ int fatherCount() {
     return PED::_GET_NUM_PARENT_PEDS_OF_TYPE(0) + PED::_GET_NUM_PARENT_PEDS_OF_TYPE(2);
 }
 
+// A game that reports no heads leaves nothing to choose: the first position.
 void stepParent(MenuAction action, std::int32_t& value, int count) {
-    // A game that reports no heads leaves nothing to choose: stay on the first position.
-    if (count <= 0) {
-        value = 0;
-        return;
-    }
-    if (action == MenuAction::Up) {
-        ++value;
-        if (value >= count) value = 0;
-    } else {
-        if (value <= 0) value = count;
-        --value;
-    }
+    value = stepping::wrapped(action == MenuAction::Up, value, 0, static_cast<std::int64_t>(count) - 1);
 }
 
 void stepMix(MenuAction action, std::uint32_t& mix) {
-    if (action == MenuAction::Up) {
-        if (mix < kMixMax) ++mix;
-    } else if (mix != 0) {
-        --mix;
-    }
+    mix = stepping::clamped(action == MenuAction::Up, mix, 0, kMixMax);
 }
 
 bool isStep(MenuAction action) {
@@ -119,11 +106,7 @@ void handleFaceShapeKey(MenuAction action, Appearance& appearance, MenuCursor& c
         if (column != 0) {
             if (row < 0 || row >= kFaceFeatures) return;
             std::int32_t& value = appearance.faceFeatures[static_cast<std::size_t>(row)];
-            if (action == MenuAction::Up) {
-                if (value < kFeatureMax) ++value;
-            } else if (value > -kFeatureMax) {
-                --value;
-            }
+            value = stepping::clamped(action == MenuAction::Up, value, -kFeatureMax, kFeatureMax);
             applyFaceFeature(appearance, PLAYER::PLAYER_PED_ID(), row);
         } else if (action == MenuAction::Up) {
             row = row <= 0 ? kFaceFeatures - 1 : row - 1;
@@ -143,9 +126,9 @@ void drawBaseFaceScreen(MenuMode mode, int column, int row, float originX, float
         LabelText value;
         value.text[0] = '\0';
         if (r == 0) {
-            value = counterLabel("", appearance.mother + 1, motherCount());
+            value = counterLabel("", stepping::saturated(std::int64_t{appearance.mother} + 1), motherCount());
         } else if (r == 1) {
-            value = counterLabel("", appearance.father + 1, fatherCount());
+            value = counterLabel("", stepping::saturated(std::int64_t{appearance.father} + 1), fatherCount());
         } else {
             const std::uint32_t mix = r == 2 ? appearance.faceMix : appearance.skinMix;
             appendText(value.text, sizeof value.text, formatUint(kMixMax - mix).text);
@@ -161,12 +144,12 @@ void drawFaceShapeScreen(MenuMode mode, int column, int row, float originX, floa
     const bool editing = mode == MenuMode::Editor;
     for (int r = 0; r < kFaceFeatures; ++r) {
         drawEditorCell(faceFeatureLabels[r], r, 0, originX, originY, editing && row == r && column == 0);
-        const std::int32_t v = appearance.faceFeatures[static_cast<std::size_t>(r)];
+        const std::int64_t v = appearance.faceFeatures[static_cast<std::size_t>(r)];
         LabelText value;
         value.text[0] = '\0';
-        appendText(value.text, sizeof value.text, formatInt(kFeatureMax - v).text);
+        appendText(value.text, sizeof value.text, formatInt(stepping::saturated(kFeatureMax - v)).text);
         appendText(value.text, sizeof value.text, ":");
-        appendText(value.text, sizeof value.text, formatInt(v + kFeatureMax).text);
+        appendText(value.text, sizeof value.text, formatInt(stepping::saturated(v + kFeatureMax)).text);
         drawEditorCell(value.text, r, 1, originX, originY, editing && row == r && column == 1);
     }
 }

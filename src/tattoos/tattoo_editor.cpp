@@ -1,6 +1,7 @@
 // "Tattoos": fifteen slots, one tattoo of the zone's list in each, put on the ped after every step.
 #include "tattoos/tattoo_editor.h"
 
+#include "common/stepping.h"
 #include "menu/editor_grid.h"
 
 #include "menu/draw.h"
@@ -25,15 +26,9 @@ void stepTattoo(MenuAction action, Appearance& appearance, MenuCursor& cursor, i
     const int zone = tattooSlotZone(slot);
     const int n = tattooCount(kind, zone);
     TattooSlot& tattoo = appearance.tattoos[static_cast<std::size_t>(slot)];
-    if (action == MenuAction::Up) {
-        ++tattoo.overlay;
-        if (tattoo.overlay >= n) tattoo.overlay = -1;
-    } else if (action == MenuAction::Down) {
-        if (tattoo.overlay < 0) tattoo.overlay = n;
-        --tattoo.overlay;
-    } else {
-        return;
-    }
+    if (action != MenuAction::Up && action != MenuAction::Down) return;
+    // Cycles none (-1), the zone's tattoos, none.
+    tattoo.overlay = stepping::wrapped(action == MenuAction::Up, tattoo.overlay, -1, std::int64_t{n} - 1);
     tattoo.collection = tattooCollectionOf(kind, zone, tattoo.overlay);
 }
 
@@ -71,7 +66,8 @@ void drawTattooScreen(MenuMode mode, int column, int row, float originX, float o
         else if (n == 0)
             drawEditorCell("None", r, 1, originX, originY, highlighted);
         else
-            drawEditorCell(counterLabel("", overlay + 1, n).text, r, 1, originX, originY, highlighted);
+            drawEditorCell(counterLabel("", stepping::saturated(std::int64_t{overlay} + 1), n).text, r, 1,
+                           originX, originY, highlighted);
     }
 }
 
