@@ -102,6 +102,7 @@ enum : std::uint64_t {
     GET_HASH_KEY = 0xD24D37CC275948CC,
     IS_MODEL_VALID = 0xC0296A2EDF545E92,
     IS_MODEL_IN_CDIMAGE = 0x35B9E0803292B641,
+    IS_MODEL_A_PED = 0x75816577FEA6DAD5,
     REQUEST_MODEL = 0x963D27A58DF860AC,
     HAS_MODEL_LOADED = 0x98A4EB5D89A0C952,
     SET_PLAYER_MODEL = 0x00A1CADD00108836,
@@ -187,6 +188,7 @@ constexpr NativeInfo kNatives[] = {
     {GET_HASH_KEY, 1, "GET_HASH_KEY"},
     {IS_MODEL_VALID, 1, "IS_MODEL_VALID"},
     {IS_MODEL_IN_CDIMAGE, 1, "IS_MODEL_IN_CDIMAGE"},
+    {IS_MODEL_A_PED, 1, "IS_MODEL_A_PED"},
     {REQUEST_MODEL, 1, "REQUEST_MODEL"},
     {HAS_MODEL_LOADED, 1, "HAS_MODEL_LOADED"},
     {SET_PLAYER_MODEL, 2, "SET_PLAYER_MODEL"},
@@ -327,6 +329,11 @@ World::World() {
         std::abort();
     };
     spawnPlayer(joaat("player_zero"));
+}
+
+void World::installAddonModels() {
+    for (const AddonModel& m : kAddonModels)
+        models[joaat(m.name)] = ModelInfo{m.name, m.human, true, m.inImage, m.ped};
 }
 
 void World::fail(const std::string& message) {
@@ -644,6 +651,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         auto it = models.find(argU32(arg(0)));
         return it != models.end() && it->second.valid && it->second.inImage ? 1 : 0;
     }
+    case IS_MODEL_A_PED: {
+        auto it = models.find(argU32(arg(0)));
+        return it != models.end() && it->second.valid && it->second.ped ? 1 : 0;
+    }
     case REQUEST_MODEL: {
         const std::uint32_t m = argU32(arg(0));
         if (!loadedModels.count(m) && !modelRequests.count(m)) modelRequests[m] = frameNumber;
@@ -670,6 +681,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         const std::uint32_t m = argU32(arg(1));
         if (!loadedModels.count(m)) {
             fail("SET_PLAYER_MODEL with a model that is not loaded");
+            return 0;
+        }
+        if (auto info = models.find(m); info != models.end() && !info->second.ped) {
+            fail("SET_PLAYER_MODEL with a model that is not a ped: the game does not survive it");
             return 0;
         }
         spawnPlayer(m); // a new ped: default clothing, no weapons

@@ -92,6 +92,23 @@ struct ModelInfo {
     bool human = true;
     bool valid = true;
     bool inImage = true;
+    bool ped = true; // false for the other models the game holds (vehicles, props)
+};
+
+// Models a player might install into the game ("add-on peds") and list for the plug-in: extra test data, not
+// the game's own, put into a world by installAddonModels.
+struct AddonModel {
+    const char* name;
+    bool human;
+    bool ped;
+    bool inImage;
+};
+inline constexpr AddonModel kAddonModels[] = {
+    {"vt_ranger_m_01", true, true, true}, // a human ped, installed
+    {"vt_ranger_f_01", true, true, true}, // another
+    {"vt_wolf_01", false, true, true},    // an animal ped, installed
+    {"vt_statue_01", true, false, true},  // installed, but a prop: not a ped
+    {"vt_ghost_m_01", true, true, false}, // registered, but its data are missing from the image
 };
 
 enum class KeyboardOutcome { Confirm, Cancel, Fail };
@@ -163,6 +180,7 @@ class World {
 
     // ---- world API
     std::int32_t spawnPlayer(std::uint32_t model);
+    void installAddonModels(); // kAddonModels join the game's models
     std::uint32_t modelHash(const std::string& name) const;
     int drawableCount(std::uint32_t model, int component) const;
     int textureCount(std::uint32_t model, int component, int drawable) const;

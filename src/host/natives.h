@@ -89,6 +89,7 @@ inline void SET_ENTITY_VISIBLE(Entity entity, bool visible) { host::invokeNative
 namespace STREAMING {
 inline bool IS_MODEL_VALID(Hash model) { return host::invokeNative<bool>(0xC0296A2EDF545E92, model); }
 inline bool IS_MODEL_IN_CDIMAGE(Hash model) { return host::invokeNative<bool>(0x35B9E0803292B641, model); }
+inline bool IS_MODEL_A_PED(Hash model) { return host::invokeNative<bool>(0x75816577FEA6DAD5, model); }
 inline void REQUEST_MODEL(Hash model) { host::invokeNative(0x963D27A58DF860AC, model); }
 inline bool HAS_MODEL_LOADED(Hash model) { return host::invokeNative<bool>(0x98A4EB5D89A0C952, model); }
 inline void SET_MODEL_AS_NO_LONGER_NEEDED(Hash model) { host::invokeNative(0xE532F5D78798DAAB, model); }

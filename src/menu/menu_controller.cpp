@@ -27,8 +27,9 @@ constexpr std::uint32_t kActionIntervalMs = 200;
 
 enum class RowGroup { Protagonist, Freemode, Animal, Other };
 
-RowGroup groupOf(int row) {
+RowGroup groupOf(int row, bool animal) {
     const unsigned r = static_cast<unsigned>(row);
+    if (row < 0 && animal) return RowGroup::Animal;
     if (r <= 2u) return RowGroup::Protagonist;
     if (r <= 4u) return RowGroup::Freemode;
     if (r >= 700u && r <= 725u) return RowGroup::Animal;
@@ -46,8 +47,8 @@ struct CategoryList {
     int count;
 };
 
-CategoryList categoriesOf(int row) {
-    switch (groupOf(row)) {
+CategoryList categoriesOf(int row, bool animal) {
+    switch (groupOf(row, animal)) {
     case RowGroup::Protagonist: return {kProtagonistCategories, 5};
     case RowGroup::Freemode: return {kFreemodeCategories, 6};
     case RowGroup::Animal: return {kAnimalCategories, 3};
@@ -91,12 +92,12 @@ void handleMainBarKey(MenuAction action, MenuCursor& cursor, bool& closing) {
 
 } // namespace
 
-int categoryCount(int row) {
-    return categoriesOf(row).count;
+int categoryCount(int row, bool animal) {
+    return categoriesOf(row, animal).count;
 }
 
-int categoryLabelIndex(int position, int row) {
-    const CategoryList list = categoriesOf(row);
+int categoryLabelIndex(int position, int row, bool animal) {
+    const CategoryList list = categoriesOf(row, animal);
     if (position < 0 || position >= list.count) return 8;
     return list.labels[position];
 }
@@ -125,27 +126,27 @@ void drawMainBar(int selected, float left, float top, const char* skinLabel) {
 }
 
 void drawCategories(const MenuCursor& cursor, float left, float top, int row, const Appearance& appearance,
-                    const WeaponEntry& weaponState) {
+                    const WeaponEntry& weaponState, bool animal) {
     const int selected = cursor.yOf(MenuMode::Categories);
-    const int count = categoryCount(row);
+    const int count = categoryCount(row, animal);
     for (int i = 0; i < count; ++i) {
         const bool highlighted = menuMode == MenuMode::Categories && i == selected;
         const ColourPair colours = highlighted ? kHighlightColours : kNormalColours;
-        drawMenuLine(categoryLabels[categoryLabelIndex(i, row)], 110, 2,
+        drawMenuLine(categoryLabels[categoryLabelIndex(i, row, animal)], 110, 2,
                      top + 22.0f * static_cast<float>(i + 1), left, 3, false, colours.text, 0.35f, 0,
                      colours.box);
     }
     // The selected category's screen sits beside the list, its first row level with the category.
     drawEditorScreen(menuMode, cursor, left + 114, top + 22.0f * static_cast<float>(selected + 1), row,
-                     appearance, weaponState);
+                     appearance, weaponState, animal);
 }
 
 void drawEditorScreen(MenuMode mode, const MenuCursor& cursor, float left, float top, int row,
-                      const Appearance& appearance, const WeaponEntry& weaponState) {
+                      const Appearance& appearance, const WeaponEntry& weaponState, bool animal) {
     const int category = cursor.yOf(MenuMode::Categories);
     const int column = cursor.xOf(MenuMode::Editor);
     const int line = cursor.yOf(MenuMode::Editor);
-    switch (groupOf(row)) {
+    switch (groupOf(row, animal)) {
     case RowGroup::Freemode:
         switch (category) {
         case 0: drawBaseFaceScreen(mode, column, line, left, top, appearance); break;
@@ -181,9 +182,9 @@ void drawEditorScreen(MenuMode mode, const MenuCursor& cursor, float left, float
 }
 
 void handleEditorKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, int row,
-                     WeaponEntry& weaponState) {
+                     WeaponEntry& weaponState, bool animal) {
     const int category = cursor.yOf(MenuMode::Categories);
-    switch (groupOf(row)) {
+    switch (groupOf(row, animal)) {
     case RowGroup::Freemode:
         switch (category) {
         case 0: handleBaseFaceKey(action, appearance, cursor); break;
@@ -218,9 +219,9 @@ void handleEditorKey(MenuAction action, Appearance& appearance, MenuCursor& curs
     }
 }
 
-void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row) {
+void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row, bool animal) {
     std::int32_t& category = cursor.yOf(MenuMode::Categories);
-    const int count = categoryCount(row);
+    const int count = categoryCount(row, animal);
     switch (action) {
     case MenuAction::Select:
     case MenuAction::Right:
@@ -246,10 +247,22 @@ void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance) {
     }
     if (menuMode == MenuMode::SkinList) {
         drawSkinList(cursor.xOf(MenuMode::SkinList), cursor.yOf(MenuMode::SkinList), screenWidth * 0.5f - 202,
-                     63);
+                     63, opening.addons);
     }
     if (menuMode == MenuMode::Categories || menuMode == MenuMode::Editor)
-        drawCategories(cursor, screenWidth * 0.5f - 112, 63, opening.row, appearance, opening.weaponState);
+        drawCategories(cursor, screenWidth * 0.5f - 112, 63, opening.row, appearance, opening.weaponState,
+                       opening.animal);
+}
+
+void followModel(MenuOpening& opening, const Appearance& appearance) {
+    opening.row = catalogIndex(appearance.model);
+    opening.skinLabel = pedDisplayName(opening.row);
+    opening.animal = false;
+    if (opening.row >= 0) return;
+    // Outside the catalogue: an add-on ped shows its name, and the game tells a human from an animal.
+    if (const AddonPed* addon = findAddonPed(opening.addons, appearance.model))
+        opening.skinLabel = addon->label;
+    opening.animal = !PED::IS_PED_HUMAN(PLAYER::PLAYER_PED_ID());
 }
 
 void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
@@ -271,11 +284,12 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
     opening.screenWidth = static_cast<float>(width);
     opening.screenHeight = static_cast<float>(height);
     readSaveNames(opening.saveNames);
+    readAddonPeds(opening.addons);
     setPlayerControl(PLAYER::PLAYER_ID(), false, 256);
     const ControlReturn controlReturn;
     row = refreshFromPlayer(appearance);
     captureWeapon(appearance, PLAYER::PLAYER_PED_ID(), weaponState);
-    opening.skinLabel = pedDisplayName(row);
+    followModel(opening, appearance);
 
     bool closing = false;
     while (!closing) {
@@ -295,22 +309,18 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
             const int result = handleSaveLoadKey(action, appearance, cursor, weaponState, returnModel,
                                                  restorePending, snapshotA, snapshotB);
             if (result == 1) readSaveNames(opening.saveNames);
-            if (result == 2) {
-                row = catalogIndex(appearance.model);
-                opening.skinLabel = pedDisplayName(row);
-            }
+            if (result == 2) followModel(opening, appearance);
             break;
         }
         case MenuMode::SkinList:
             handleSkinListKey(action, appearance, cursor, weaponState, returnModel, restorePending, snapshotA,
-                              snapshotB);
-            if (action == MenuAction::Select) {
-                row = catalogIndex(appearance.model);
-                opening.skinLabel = pedDisplayName(row);
-            }
+                              snapshotB, opening.addons);
+            if (action == MenuAction::Select) followModel(opening, appearance);
             break;
-        case MenuMode::Categories: handleCategoriesKey(action, cursor, row); break;
-        case MenuMode::Editor: handleEditorKey(action, appearance, cursor, row, weaponState); break;
+        case MenuMode::Categories: handleCategoriesKey(action, cursor, row, opening.animal); break;
+        case MenuMode::Editor:
+            handleEditorKey(action, appearance, cursor, row, weaponState, opening.animal);
+            break;
         }
     }
 }

@@ -2,6 +2,7 @@
 // The menu: opens over the game, runs its own frame loop until closed.
 #include "appearance/appearance.h"
 #include "menu/menu_state.h"
+#include "peds/addon_peds.h"
 #include "weapons/weapon_apply.h"
 
 #include <cstdint>
@@ -17,8 +18,10 @@ struct MenuOpening {
     MenuCursor cursor{};
     SaveNameList saveNames{};
     char title[32] = "";
-    const char* skinLabel = ""; // display name of the current catalogue row
+    AddonPedList addons;        // the player's add-on peds, read at opening
+    const char* skinLabel = ""; // display name of the current catalogue row or add-on ped
     int row = -1;               // catalogue row of the current model
+    bool animal = false;        // the current model is outside the catalogue and not human
     float screenWidth = 1280;   // resolution read once at opening, for the layout
     float screenHeight = 720;
 };
@@ -32,20 +35,24 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
 MenuAction pollMenuAction();
 void setPlayerControl(Player player, bool enabled, int flags);
 
-// Categories of the model in catalogue row `row` (-1 outside the catalogue).
-int categoryCount(int row);
+// Categories of the model in catalogue row `row` (-1 outside the catalogue, where `animal` tells an animal,
+// which gets the animals' list, from a human).
+int categoryCount(int row, bool animal = false);
 // Label index of category `position`; 8 (the empty label) past the end of the row's list.
-int categoryLabelIndex(int position, int row);
+int categoryLabelIndex(int position, int row, bool animal = false);
+
+// The row, the skin label and the group of the record's model, after an opening, a pick or a load.
+void followModel(MenuOpening& opening, const Appearance& appearance);
 
 void drawMainBar(int selected, float left, float top, const char* skinLabel);
 void drawCategories(const MenuCursor& cursor, float left, float top, int row, const Appearance& appearance,
-                    const WeaponEntry& weaponState);
+                    const WeaponEntry& weaponState, bool animal = false);
 void drawEditorScreen(MenuMode mode, const MenuCursor& cursor, float left, float top, int row,
-                      const Appearance& appearance, const WeaponEntry& weaponState);
+                      const Appearance& appearance, const WeaponEntry& weaponState, bool animal = false);
 // Hands an action in the editor screen to the selected category's key handler.
 void handleEditorKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, int row,
-                     WeaponEntry& weaponState);
+                     WeaponEntry& weaponState, bool animal = false);
 // Acts on one action in the category list.
-void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row);
+void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row, bool animal = false);
 
 } // namespace vestora

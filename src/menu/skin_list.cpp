@@ -6,24 +6,43 @@
 
 namespace vestora {
 
-int skinPageLines(int row) {
+int skinPageCount(int addonCount) {
+    return kSkinPages + (addonCount + kSkinPageRows - 1) / kSkinPageRows;
+}
+
+int skinPageLines(int row, int addonCount) {
     const unsigned r = static_cast<unsigned>(row);
     if (r <= 19u) return 5;
     if (r >= 680u && r <= 699u) return 1;
     if (r >= 720u && r <= 739u) return 6;
+    if (row >= kFirstAddonRow) {
+        const int pageStart = kFirstAddonRow + (row - kFirstAddonRow) / kSkinPageRows * kSkinPageRows;
+        const int left = kFirstAddonRow + addonCount - pageStart;
+        if (left > 0 && left < kSkinPageRows) return left;
+    }
     return kSkinPageRows;
 }
 
-void drawSkinList(int page, int line, float left, float top) {
+namespace {
+
+const char* rowName(int row, const AddonPedList& addons) {
+    const int addon = row - kFirstAddonRow;
+    if (addon < 0) return pedDisplayName(row);
+    return addon < addons.count ? addons[addon].label : "";
+}
+
+} // namespace
+
+void drawSkinList(int page, int line, float left, float top, const AddonPedList& addons) {
     char header[64] = "";
     appendText(header, sizeof header, "Page ");
     appendText(header, sizeof header, formatInt(page + 1).text);
     appendText(header, sizeof header, " of ");
-    appendText(header, sizeof header, formatInt(kSkinPages).text);
+    appendText(header, sizeof header, formatInt(skinPageCount(addons.count)).text);
     drawPageHeader(header);
     for (int i = 0; i < kSkinPageRows; ++i) {
         const int row = page * kSkinPageRows + i;
-        const char* name = pedDisplayName(row);
+        const char* name = rowName(row, addons);
         char text[96] = "";
         ColourPair colours = kNormalColours;
         if (i == line) {
@@ -41,44 +60,53 @@ void drawSkinList(int page, int line, float left, float top) {
     }
 }
 
-void stepPage(MenuAction action, MenuCursor& cursor) {
+void stepPage(MenuAction action, MenuCursor& cursor, int addonCount) {
     std::int32_t& page = cursor.xOf(MenuMode::SkinList);
     std::int32_t& line = cursor.yOf(MenuMode::SkinList);
+    const int pages = skinPageCount(addonCount);
     if (action == MenuAction::Left) {
-        if (page == 0) page = kSkinPages;
+        if (page <= 0 || page > pages) page = pages;
         --page;
     } else if (action == MenuAction::Right) {
         ++page;
-        if (page == kSkinPages) page = 0;
+        if (page >= pages) page = 0;
     }
-    const int lines = skinPageLines(page * kSkinPageRows + line);
+    const int lines = skinPageLines(page * kSkinPageRows + line, addonCount);
     if (line >= lines) line = lines - 1;
 }
 
 void handleSkinListKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
                        WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
-                       WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
+                       WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB, const AddonPedList& addons) {
     std::int32_t& page = cursor.xOf(MenuMode::SkinList);
     std::int32_t& line = cursor.yOf(MenuMode::SkinList);
+    const int row = page * kSkinPageRows + line;
     switch (action) {
     case MenuAction::Select:
-        pickSkin(appearance, page * kSkinPageRows + line, weaponState, returnModel, restorePending, snapshotA,
-                 snapshotB);
+        if (row >= kFirstAddonRow) {
+            // An add-on the game refuses leaves the player, the record and the list as they were.
+            const int addon = row - kFirstAddonRow;
+            if (addon >= addons.count || !pickAddonPed(appearance, addons[addon].model, weaponState,
+                                                       returnModel, restorePending, snapshotA, snapshotB))
+                break;
+        } else {
+            pickSkin(appearance, row, weaponState, returnModel, restorePending, snapshotA, snapshotB);
+        }
         cursor.yOf(MenuMode::Categories) = 0;
         cursor.xOf(MenuMode::Categories) = 0;
         menuMode = MenuMode::Categories;
         break;
     case MenuAction::Back: menuMode = MenuMode::MainBar; break;
     case MenuAction::Left:
-    case MenuAction::Right: stepPage(action, cursor); break;
+    case MenuAction::Right: stepPage(action, cursor, addons.count); break;
     case MenuAction::Up: {
-        const int lines = skinPageLines(page * kSkinPageRows + line);
+        const int lines = skinPageLines(row, addons.count);
         if (line <= 0) line = lines;
         --line;
         break;
     }
     case MenuAction::Down: {
-        const int lines = skinPageLines(page * kSkinPageRows + line);
+        const int lines = skinPageLines(row, addons.count);
         ++line;
         if (line >= lines) line = 0;
         break;

@@ -22,15 +22,16 @@ void waitFrame() {
     host::scriptWait(0);
 }
 
-} // namespace
-
-void pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
-              bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
+// A catalogue row's name is hashed by the game once the old model is known; an add-on's hash is known
+// already.
+void pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel, WeaponEntry& weaponState,
+               std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
+               ThrownAmmoList& snapshotB) {
     const Ped ped = PLAYER::PLAYER_PED_ID();
     const std::uint32_t oldModel = ENTITY::GET_ENTITY_MODEL(ped);
     if (isProtagonistRow(catalogIndex(oldModel))) returnModel = oldModel;
 
-    const std::uint32_t newModel = GAMEPLAY::GET_HASH_KEY(pedModelName(row));
+    const std::uint32_t newModel = knownModel ? *knownModel : GAMEPLAY::GET_HASH_KEY(pedModelName(row));
     appearance.model = newModel;
     const bool same = newModel == oldModel;
 
@@ -68,6 +69,29 @@ void pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::ui
     }
     captureClothing(appearance, newPed);
     captureWeapon(appearance, newPed, weaponState);
+}
+
+} // namespace
+
+void pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
+              bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
+    pickModel(appearance, row, nullptr, weaponState, returnModel, restorePending, snapshotA, snapshotB);
+}
+
+bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weaponState,
+                  std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
+                  ThrownAmmoList& snapshotB) {
+    // Both are asked every time. A listed name may be a typo, a model not installed, or a car or a prop,
+    // and the game does not survive a player set to a model that is not a ped.
+    const bool inImage = STREAMING::IS_MODEL_IN_CDIMAGE(model);
+    const bool ped = STREAMING::IS_MODEL_A_PED(model);
+    if (!inImage || !ped) {
+        showNotification("Model not found.");
+        return false;
+    }
+    pickModel(appearance, catalogIndex(model), &model, weaponState, returnModel, restorePending, snapshotA,
+              snapshotB);
+    return true;
 }
 
 void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,

@@ -261,6 +261,23 @@ ReadStatus readFirstLines(const char* path, int lineCount, std::string& out) {
     return status;
 }
 
+ReadStatus readChunks(const char* path, std::size_t maxBytes, ChunkSink sink, void* context) {
+    Handle file = kNoHandle;
+    ReadStatus status = openForReading(path, file);
+    if (status != ReadStatus::Ok) return status;
+    char buffer[kChunkBytes];
+    std::size_t done = 0;
+    while (done < maxBytes) {
+        const long long got =
+            readSome(file, buffer, maxBytes - done < sizeof buffer ? maxBytes - done : sizeof buffer);
+        if (got < 0) status = ReadStatus::Unreadable;
+        if (got <= 0 || !sink(context, buffer, static_cast<std::size_t>(got))) break;
+        done += static_cast<std::size_t>(got);
+    }
+    closeFile(file);
+    return status;
+}
+
 bool exists(const char* path) {
     return pathExists(path);
 }

@@ -19,6 +19,12 @@ ReadStatus readFirstLines(const char* path, int lineCount, std::string& out);
 
 bool exists(const char* path);
 
+// Reads at most maxBytes from the start of the file in pieces, handing each to sink until it returns false.
+// Memory stays at one small buffer whatever the file's size. Missing and Unreadable as for readFirstLines; a
+// file that fails part-way is Unreadable, after sink has seen the pieces read before.
+using ChunkSink = bool (*)(void* context, const char* bytes, std::size_t size);
+ReadStatus readChunks(const char* path, std::size_t maxBytes, ChunkSink sink, void* context);
+
 // Writes bytes to a temporary file beside path, flushes it to the disk and puts it in place of path in one
 // step. On any failure the temporary file is removed and path is left exactly as it was. A read-only file
 // is not replaced (Windows refuses to).

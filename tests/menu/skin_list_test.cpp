@@ -26,7 +26,7 @@ TEST(SkinList, PageLinesAreFixedPerPage) {
     };
     const Case cases[] = {{0, 5},    {19, 5},   {20, 20}, {679, 20}, {680, 1},  {699, 1},
                           {700, 20}, {719, 20}, {720, 6}, {739, 6},  {740, 20}, {-1, 20}};
-    for (const Case& c : cases) EXPECT_EQ(skinPageLines(c.row), c.lines) << c.row;
+    for (const Case& c : cases) EXPECT_EQ(skinPageLines(c.row, 0), c.lines) << c.row;
 }
 
 TEST(SkinList, PagesWrapAndClampTheLine) {
@@ -43,7 +43,7 @@ TEST(SkinList, PagesWrapAndClampTheLine) {
     };
     for (const Case& c : cases) {
         MenuCursor cursor = at(c.page, c.line);
-        stepPage(c.action, cursor);
+        stepPage(c.action, cursor, 0);
         EXPECT_EQ(cursor.xOf(MenuMode::SkinList), c.newPage) << c.page << "/" << c.line;
         EXPECT_EQ(cursor.yOf(MenuMode::SkinList), c.newLine) << c.page << "/" << c.line;
     }
@@ -57,9 +57,10 @@ class SkinListGame : public test::WorldTest {
     }
     void key(MenuAction action, MenuCursor& cursor) {
         handleSkinListKey(action, record, cursor, weaponState, returnModel, restorePending, snapshotA,
-                          snapshotB);
+                          snapshotB, addons);
     }
     Appearance record;
+    AddonPedList addons;
     WeaponEntry weaponState;
     std::uint32_t returnModel = 0;
     bool restorePending = false;
@@ -88,7 +89,7 @@ TEST_F(SkinListGame, LinesWrapWithinThePage) {
 }
 
 TEST_F(SkinListGame, DrawsHeaderAndMarksTheSelectedLine) {
-    drawSkinList(0, 1, 438, 63);
+    drawSkinList(0, 1, 438, 63, addons);
     const sim::Frame& frame = game->world.frame;
     EXPECT_TRUE(frame.hasText("Page 1 of 37"));
     EXPECT_TRUE(frame.hasText("Michael"));
@@ -103,7 +104,7 @@ TEST_F(SkinListGame, DrawsHeaderAndMarksTheSelectedLine) {
     EXPECT_NEAR(selected->y, (63.0f + 22.0f + 2.0f) / 720.0f - 0.00278f, 1e-5f);
 
     game->world.frame = {};
-    drawSkinList(34, 5, 438, 63); // an empty line under the cursor still shows its brackets
+    drawSkinList(34, 5, 438, 63, addons); // an empty line under the cursor still shows its brackets
     EXPECT_TRUE(game->world.frame.hasText("<  >"));
     EXPECT_TRUE(game->world.frame.hasText("Page 35 of 37"));
 }
