@@ -49,6 +49,39 @@ TEST(SkinList, PagesWrapAndClampTheLine) {
     }
 }
 
+TEST(SkinList, AddonPagesFollowTheCatalogue) {
+    struct Count {
+        int addons, pages;
+    };
+    for (const Count& c : {Count{0, 37}, Count{1, 38}, Count{20, 38}, Count{21, 39}, Count{2000, 137}})
+        EXPECT_EQ(skinPageCount(c.addons), c.pages) << c.addons;
+
+    struct Lines {
+        int row, addons, lines;
+    };
+    const Lines lines[] = {{740, 3, 3},   {759, 3, 3},   {740, 20, 20}, {760, 21, 1},    {779, 21, 1},
+                           {740, 40, 20}, {760, 40, 20}, {725, 3, 6},   {2739, 2000, 20}};
+    for (const Lines& c : lines)
+        EXPECT_EQ(skinPageLines(c.row, c.addons), c.lines) << c.row << "/" << c.addons;
+
+    struct Step {
+        int page, line;
+        MenuAction action;
+        int addons, newPage, newLine;
+    };
+    const Step steps[] = {
+        {36, 5, MenuAction::Right, 3, 37, 2},  {37, 2, MenuAction::Right, 3, 0, 2},
+        {0, 4, MenuAction::Left, 3, 37, 2},    {37, 1, MenuAction::Left, 3, 36, 1},
+        {37, 0, MenuAction::Right, 21, 38, 0}, {38, 0, MenuAction::Left, 21, 37, 0},
+    };
+    for (const Step& c : steps) {
+        MenuCursor cursor = at(c.page, c.line);
+        stepPage(c.action, cursor, c.addons);
+        EXPECT_EQ(cursor.xOf(MenuMode::SkinList), c.newPage) << c.page << "/" << c.line;
+        EXPECT_EQ(cursor.yOf(MenuMode::SkinList), c.newLine) << c.page << "/" << c.line;
+    }
+}
+
 class SkinListGame : public test::WorldTest {
   protected:
     void SetUp() override {

@@ -1,0 +1,140 @@
+// The add-on list file: what a line gives, in whatever pieces the bytes arrive, and the bounds of a reading.
+#include "common/name_hash.h"
+#include "peds/addon_peds.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vestora {
+namespace {
+
+using Entries = std::vector<std::pair<std::uint32_t, std::string>>;
+
+Entries entriesOf(const AddonPedList& list) {
+    Entries out;
+    for (int i = 0; i < list.count; ++i) out.emplace_back(list[i].model, list[i].label);
+    return out;
+}
+
+// Parses text handed over in pieces of `piece` bytes.
+Entries parse(const std::string& text, std::size_t piece) {
+    AddonPedList list;
+    AddonPedParser parser(list);
+    for (std::size_t at = 0; at < text.size(); at += piece) {
+        if (!parser.feed(text.data() + at, std::min(piece, text.size() - at))) break;
+    }
+    parser.finish();
+    return entriesOf(list);
+}
+
+TEST(AddonPeds, LinesGiveModelAndName) {
+    const std::string longModel(300, 'm');
+    const std::string cutEuro =
+        std::string(61, 'a') + "\xE2\x82\xAC"; // the euro sign would end past 63 bytes
+    struct Case {
+        const char* what;
+        std::string text;
+        Entries want;
+    };
+    const Case cases[] = {
+        {"name and label", "a_m_y_addon Mr Addon\n", {{nameHash("a_m_y_addon"), "Mr Addon"}}},
+        {"no label: the model name shows", "A_M_Y_Addon", {{nameHash("a_m_y_addon"), "A_M_Y_Addon"}}},
+        {"blanks, tabs and CR LF around",
+         "  \tped_one \t Big  Name \t\r\n",
+         {{nameHash("ped_one"), "Big  Name"}}},
+        {"blank lines and comments skipped",
+         "\n\r\n \t \n# ped_one Not me\n  #ped_two\nped_three\n",
+         {{nameHash("ped_three"), "ped_three"}}},
+        {"a byte-order mark is not part of the name",
+         "\xEF\xBB\xBFped_one One\n",
+         {{nameHash("ped_one"), "One"}}},
+        {"half a byte-order mark is",
+         "\xEF\xBBped_one\n",
+         {{nameHash("\xEF\xBBped_one"), "\xEF\xBBped_one"}}},
+        {"control characters end the name, leave the label",
+         "ped\x01one Na\x7Fme\n",
+         {{nameHash("ped"), "one Name"}}},
+        {"an overlong model name hashes whole", longModel + " X\n", {{nameHash(longModel), "X"}}},
+        {"an overlong label is cut to its room",
+         "p " + std::string(500, 'L') + "\n",
+         {{nameHash("p"), std::string(63, 'L')}}},
+        {"a cut never splits a character", "p " + cutEuro + "\n", {{nameHash("p"), std::string(61, 'a')}}},
+        {"empty", "", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse(c.text, c.text.size() + 1), c.want) << c.what;
+        EXPECT_EQ(parse(c.text, 1), c.want) << c.what << ", a byte at a time";
+        EXPECT_EQ(parse(c.text, 7), c.want) << c.what << ", 7 bytes at a time";
+    }
+}
+
+TEST(AddonPeds, AtMost2000EntriesAreRead) {
+    std::string text;
+    for (int i = 0; i < 2100; ++i) text += "# note\nped_" + std::to_string(i) + "\n";
+    AddonPedList list;
+    AddonPedParser parser(list);
+    EXPECT_FALSE(parser.feed(text.data(), text.size()));
+    parser.finish();
+    ASSERT_EQ(list.count, kMaxAddonPeds);
+    EXPECT_STREQ(list[1999].label, "ped_1999");
+    EXPECT_EQ(findAddonPed(list, nameHash("ped_1999")), &list[1999]);
+    EXPECT_EQ(findAddonPed(list, nameHash("ped_2000")), nullptr);
+}
+
+class AddonPedFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("vestora-addons-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(folder);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+    }
+    void write(const std::string& bytes) { std::ofstream(kAddonFileName, std::ios::binary) << bytes; }
+    std::filesystem::path folder, previous;
+};
+
+TEST_F(AddonPedFile, EachReadingReplacesTheLastAndAMissingFileGivesNone) {
+    AddonPedList list;
+    readAddonPeds(list);
+    EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(list.entries, nullptr); // nothing taken for a player without the file
+
+    write("ped_one One\nped_two");
+    readAddonPeds(list);
+    EXPECT_EQ(entriesOf(list), (Entries{{nameHash("ped_one"), "One"}, {nameHash("ped_two"), "ped_two"}}));
+
+    write("ped_three\n");
+    readAddonPeds(list);
+    EXPECT_EQ(entriesOf(list), (Entries{{nameHash("ped_three"), "ped_three"}}));
+
+    std::filesystem::remove(kAddonFileName);
+    readAddonPeds(list);
+    EXPECT_EQ(list.count, 0);
+
+    std::filesystem::create_directory(kAddonFileName); // a folder of that name is no list either
+    readAddonPeds(list);
+    EXPECT_EQ(list.count, 0);
+}
+
+TEST_F(AddonPedFile, OnlyTheFirstMegabyteIsReadAndALineItCutsIsDropped) {
+    std::string text = "ped_first\n";
+    text += "# " + std::string(kMaxAddonFileBytes - text.size() - 3 - 8, '.') + "\n";
+    text += "ped_cut_at_the_limit\nped_after\n"; // "ped_cut_" is all that lies within the limit
+    write(text);
+    AddonPedList list;
+    readAddonPeds(list);
+    EXPECT_EQ(entriesOf(list), (Entries{{nameHash("ped_first"), "ped_first"}}));
+}
+
+} // namespace
+} // namespace vestora
