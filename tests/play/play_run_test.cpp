@@ -112,6 +112,17 @@ TEST_F(PlayRun, death_or_arrest_in_another_model_switches_back_to_a_protagonist)
     }
 }
 
+TEST_F(PlayRun, the_addon_list_in_the_folder_gives_the_last_skin_page) {
+    std::ofstream(dir / "VestoraAddonPeds.txt")
+        << "# listed by hand\nvt_statue_01 Statue\nvt_wolf_01 Grey Wolf\n";
+    const RunResult run = runPlay("--dir " + shellQuote(dir.string()) +
+                                  " --keys 'F8 Right Enter Left Enter Down Enter' --state");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("\"notifications\": [\"Model not found.\"]"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"name\": \"vt_wolf_01\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"simulatorErrors\": []"), std::string::npos);
+}
+
 TEST_F(PlayRun, bad_command_lines_get_the_usage_and_exit_code_2) {
     for (const std::string args : {"--frobnicate", "--keys 'F8 Jump'", "--keys", "--keys 'Down*0'"}) {
         SCOPED_TRACE(args);

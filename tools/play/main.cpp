@@ -29,11 +29,15 @@ Options:
                        type: alone cancels it)  kill  arrest
   --screenshot FILE    write the last frame as a 1280x720 PNG
   --state              print the player ped's final state as JSON
-  --dir DIR            folder of Vestora.ini (default $XDG_DATA_HOME/vestora-play or
-                       ~/.local/share/vestora-play)
+  --dir DIR            folder of Vestora.ini and VestoraAddonPeds.txt (default $XDG_DATA_HOME/vestora-play
+                       or ~/.local/share/vestora-play)
   -h, --help           this text
 
 Without a terminal and without --keys, a short demo runs and says what it did.
+
+Add-on peds: the simulated game has the add-on models vt_ranger_m_01, vt_ranger_f_01 and vt_wolf_01
+installed, vt_statue_01 (a prop, not a ped) and vt_ghost_m_01 (missing from the game's files). List any of
+them in DIR/VestoraAddonPeds.txt, one a line with an optional name to show, e.g. "vt_wolf_01 Grey Wolf".
 )";
 
 // The demo: open the menu, pick Freemode Female, step the mother of the base face, save in slot 1.

@@ -44,7 +44,8 @@ std::unique_ptr<sim::Game> startGame(const std::filesystem::path& dir) {
     options.dataDirectory = dir;
     options.ownDataDirectory = false;
     auto game = std::make_unique<sim::Game>(std::move(options));
-    game->world.onError = nullptr; // faults are collected in world.errors and reported at the end
+    game->world.onError = nullptr;    // faults are collected in world.errors and reported at the end
+    game->world.installAddonModels(); // for a VestoraAddonPeds.txt in the folder to name
     game->step(2);
     return game;
 }
