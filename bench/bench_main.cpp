@@ -5,6 +5,7 @@
 #include "host/script_host.h"
 #include "menu/draw.h"
 #include "menu/menu_controller.h"
+#include "peds/addon_peds.h"
 #include "peds/ped_catalog.h"
 #include "replay_host.h"
 #include "screens.h"
@@ -302,6 +303,42 @@ void BM_StartUp(benchmark::State& state) {
     }
 }
 
+// ---- [SECTION] The add-on list, read at every menu opening: 2000 entries, the most a reading takes
+
+std::size_t addonFileBytes = 0;
+
+void writeAddonFile() {
+    std::string text = "# Add-on peds, one a line: model name, then the name to show\r\n";
+    for (int i = 1; i <= vestora::kMaxAddonPeds; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "addon_ped_%04d Add-on Ped %04d\r\n", i, i);
+        text += line;
+        if (i % 100 == 0) text += "\r\n# next hundred\r\n";
+    }
+    std::FILE* file = std::fopen(vestora::kAddonFileName, "wb");
+    if (file != nullptr) {
+        addonFileBytes = std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+}
+
+// `fresh`: a new list each time, as each menu opening has (its storage taken at the first entry); otherwise
+// one list read again and again.
+void BM_AddonPedRead(benchmark::State& state, bool fresh) {
+    vestora::AddonPedList kept;
+    const std::uint64_t before = allocationCount.load();
+    for (auto _ : state) {
+        vestora::AddonPedList opening;
+        vestora::AddonPedList& list = fresh ? opening : kept;
+        vestora::readAddonPeds(list);
+        if (list.count != vestora::kMaxAddonPeds) state.SkipWithError("the add-on file was not read whole");
+        benchmark::DoNotOptimize(list.entries.get());
+    }
+    state.counters["allocs"] =
+        static_cast<double>(allocationCount.load() - before) / static_cast<double>(state.iterations());
+    state.counters["bytes"] = static_cast<double>(addonFileBytes);
+}
+
 std::filesystem::path workFolder;
 std::filesystem::path previousFolder;
 
@@ -318,6 +355,7 @@ bool prepare() {
     }
     previousFolder = std::filesystem::current_path();
     std::filesystem::current_path(workFolder);
+    writeAddonFile();
     for (const bench::Screen& screen : bench::kScreens) {
         auto s = std::make_unique<ScreenBench>();
         s->screen = &screen;
@@ -385,6 +423,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("SaveSlot", BM_SaveSlot);
     benchmark::RegisterBenchmark("LoadSlot", BM_LoadSlot);
     benchmark::RegisterBenchmark("StartUp", BM_StartUp);
+    benchmark::RegisterBenchmark("AddonPedRead/Opening", BM_AddonPedRead, true);
+    benchmark::RegisterBenchmark("AddonPedRead/Reused", BM_AddonPedRead, false);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ec;
