@@ -10,7 +10,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 mkdir -p build/fuzz/findings
 status=0
-for target in entry settings old_entry file; do
+for target in entry settings old_entry file addon; do
   work=$root/build/fuzz/corpus/$target
   mkdir -p "$work"
   cp -n fuzz/corpus/$target/* "$work"/ 2>/dev/null || true
