@@ -147,6 +147,7 @@ void Game::advanceMs(std::uint32_t milliseconds) {
 }
 
 void Game::sendKey(int vk, bool down, bool alt, bool wasDown) {
+    world.usingKeyboardAndMouse = true;
     if (keyboardHandler_)
         keyboardHandler_(static_cast<std::uint32_t>(vk), 1, 0, 0, alt ? 1 : 0, wasDown ? 1 : 0, down ? 0 : 1);
 }
@@ -170,6 +171,26 @@ void Game::tapControl(int control) {
     holdControl(control);
     step();
     releaseControl(control);
+}
+
+void Game::holdPadButton(PadButton button) {
+    world.usingKeyboardAndMouse = false;
+    for (int control : data::controlsOfPadButton(button)) holdControl(control);
+}
+
+void Game::releasePadButton(PadButton button) {
+    world.usingKeyboardAndMouse = false;
+    for (int control : data::controlsOfPadButton(button)) releaseControl(control);
+}
+
+void Game::holdBoundKey(int vk) {
+    sendKey(vk, true);
+    for (int control : data::controlsOfKey(vk)) holdControl(control);
+}
+
+void Game::releaseBoundKey(int vk) {
+    sendKey(vk, false, false, true);
+    for (int control : data::controlsOfKey(vk)) releaseControl(control);
 }
 
 std::string Game::readDataFile() const {

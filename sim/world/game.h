@@ -1,6 +1,7 @@
 #pragma once
 // A running game: the world, the host the plug-in registers with, and the frame loop that resumes the
 // plug-in's script once per frame. Tests drive it as the game would: frames, keys, controls.
+#include "world/data_controls.h"
 #include "world/world.h"
 
 #include <cstdint>
@@ -82,6 +83,13 @@ class Game {
     void holdControl(int control);
     void releaseControl(int control); // just released in the next frame
     void tapControl(int control);     // held one frame, released in the next
+    // A controller button: every control it drives is held (released in the next frame), and the controller
+    // becomes the device in use.
+    void holdPadButton(PadButton button);
+    void releasePadButton(PadButton button);
+    // A keyboard key as the game sees it: the key message, and the controls the game binds to the key.
+    void holdBoundKey(int vk);
+    void releaseBoundKey(int vk);
 
     const Frame& frame() const { return world.lastFrame; }
     const std::filesystem::path& dataDirectory() const { return dataDir_; }

@@ -94,6 +94,7 @@ enum : std::uint64_t {
     PLAYER_PED_ID = 0xD80958FC74E988A6,
     IS_CONTROL_PRESSED = 0xF3A21BCD95725A4A,
     IS_CONTROL_JUST_RELEASED = 0x50F940259D3841E6,
+    IS_USING_KEYBOARD_AND_MOUSE = 0xA571D46727E2B718,
     DOES_ENTITY_EXIST = 0x7239B21A38F536BA,
     GET_ENTITY_MODEL = 0x9F47B058362C84B5,
     IS_ENTITY_DEAD = 0x5F9532F3B5CC2551,
@@ -180,6 +181,7 @@ constexpr NativeInfo kNatives[] = {
     {PLAYER_PED_ID, 0, "PLAYER_PED_ID"},
     {IS_CONTROL_PRESSED, 2, "IS_CONTROL_PRESSED"},
     {IS_CONTROL_JUST_RELEASED, 2, "IS_CONTROL_JUST_RELEASED"},
+    {IS_USING_KEYBOARD_AND_MOUSE, 1, "IS_USING_KEYBOARD_AND_MOUSE"},
     {DOES_ENTITY_EXIST, 1, "DOES_ENTITY_EXIST"},
     {GET_ENTITY_MODEL, 1, "GET_ENTITY_MODEL"},
     {IS_ENTITY_DEAD, 1, "IS_ENTITY_DEAD"},
@@ -621,6 +623,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case IS_CONTROL_PRESSED: return argInt(arg(0)) == 2 && heldControls.count(argInt(arg(1))) ? 1 : 0;
     case IS_CONTROL_JUST_RELEASED:
         return argInt(arg(0)) == 2 && releasedThisFrame.count(argInt(arg(1))) ? 1 : 0;
+    case IS_USING_KEYBOARD_AND_MOUSE: return usingKeyboardAndMouse ? 1 : 0; // the group is not looked at
     case IS_PLAYER_BEING_ARRESTED: return argInt(arg(0)) == playerIndex && arrestFramesLeft > 0 ? 1 : 0;
 
     // ---- entities and models

@@ -131,8 +131,10 @@ class World {
     std::uint64_t frameNumber = 0;
     std::set<int> heldControls;      // input group 2
     std::set<int> releasedThisFrame; // IS_CONTROL_JUST_RELEASED
-    Frame frame;                     // being recorded
-    Frame lastFrame;                 // the frame just finished
+    // The device the player used last: keyboard and mouse, or a controller. The game switches on any input.
+    bool usingKeyboardAndMouse = true;
+    Frame frame;     // being recorded
+    Frame lastFrame; // the frame just finished
     bool recordCalls = true;
     std::vector<std::string> notifications;
     std::map<std::uint64_t, std::uint64_t> callCounts; // per hash, over the whole run
