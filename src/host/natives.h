@@ -67,6 +67,11 @@ inline bool IS_CONTROL_JUST_RELEASED(int group, int control) {
 }
 } // namespace CONTROLS
 
+namespace PAD {
+// True while the player uses keyboard and mouse rather than a controller; the game ignores the input group.
+inline bool IS_USING_KEYBOARD_AND_MOUSE(int group) { return host::invokeNative<bool>(0xA571D46727E2B718, group); }
+} // namespace PAD
+
 namespace PLAYER {
 inline Player PLAYER_ID() { return host::invokeNative<Player>(0x4F8644AF03D0E0D6); }
 inline Ped PLAYER_PED_ID() { return host::invokeNative<Ped>(0xD80958FC74E988A6); }

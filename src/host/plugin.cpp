@@ -2,6 +2,7 @@
 
 #include "host/guard.h"
 #include "host/keyboard.h"
+#include "host/pad_combo.h"
 #include "host/script_host.h"
 #include "menu/menu_controller.h"
 #include "peds/skin_switch.h"
@@ -41,14 +42,19 @@ void pluginDetach() {
 void scriptMain() {
     // Everything the plug-in keeps lives here, for as long as the script runs; a reload starts afresh.
     std::int32_t hotkey = 119;
+    PadCombo pad = kDefaultPadCombo;
+    PadHold padHold;
     ScriptState state;
-    guarded([&] { state.settingsStatus = readSettings(hotkey); });
+    guarded([&] { state.settingsStatus = readSettings(hotkey, pad); });
     const std::int32_t key = hotkey;
     for (;;) {
         guarded([&] {
-            if (takeKeyRelease(key)) {
+            const bool byKey = takeKeyRelease(key);
+            if (byKey || padComboOpens(padHold, pad)) {
+                // A combination still held when the menu closes must be let go before it opens it again.
+                padHold = PadHold{};
                 runMenu(state.settingsStatus, state.returnModel, state.restorePending, state.appearance,
-                        state.snapshotA, state.snapshotB, key);
+                        state.snapshotA, state.snapshotB, key, byKey ? PadCombo{} : pad);
             }
         });
         guarded([&] {

@@ -267,7 +267,7 @@ void followModel(MenuOpening& opening, const Appearance& appearance) {
 
 void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
              Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
-             std::int32_t hotkey) {
+             std::int32_t hotkey, PadCombo heldCombo) {
     // State of this opening; all of it is gone when the menu closes.
     MenuOpening opening;
     MenuCursor& cursor = opening.cursor;
@@ -291,6 +291,9 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
     captureWeapon(appearance, PLAYER::PLAYER_PED_ID(), weaponState);
     followModel(opening, appearance);
 
+    // The buttons of the opening combination drive menu controls too (D-pad Right is Right, A is Select):
+    // nothing counts until all of them are let go, the frame of the last release included.
+    bool openingHeld = heldCombo.buttons != 0;
     bool closing = false;
     while (!closing) {
         const std::uint32_t actionDue = host::tickCount() + kActionIntervalMs;
@@ -299,6 +302,10 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
             drawMenuFrame(opening, appearance);
             action = pollMenuAction();
             if (takeKeyRelease(hotkey)) action = MenuAction::Back;
+            if (openingHeld) {
+                openingHeld = padComboTouched(heldCombo);
+                action = MenuAction::None;
+            }
             host::scriptWait(0);
             // Anything polled before the interval has run out is dropped, releases included.
         } while (action == MenuAction::None || host::tickCount() < actionDue);

@@ -1,6 +1,7 @@
 #pragma once
 // The menu: opens over the game, runs its own frame loop until closed.
 #include "appearance/appearance.h"
+#include "host/pad_combo.h"
 #include "menu/menu_state.h"
 #include "peds/addon_peds.h"
 #include "weapons/weapon_apply.h"
@@ -29,9 +30,10 @@ struct MenuOpening {
 // Draws one frame of the open menu: title, main bar and the current screen.
 void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance);
 
+// heldCombo: the controller combination that opened the menu; the menu takes no action until it is let go.
 void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
              Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
-             std::int32_t hotkey);
+             std::int32_t hotkey, PadCombo heldCombo = {});
 MenuAction pollMenuAction();
 void setPlayerControl(Player player, bool enabled, int flags);
 

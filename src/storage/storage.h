@@ -1,6 +1,7 @@
 #pragma once
 // What the menu and the script function need of the data file "Vestora.ini".
 #include "appearance/appearance.h"
+#include "host/pad_combo.h"
 #include "menu/menu_state.h"
 #include "weapons/weapon_apply.h"
 
@@ -11,6 +12,9 @@ namespace vestora {
 // Reads the settings lines at start-up (creating a default file when there is none); returns settingsStatus:
 // 0 current, 1 version "v2.0", 2 anything else.
 int readSettings(std::int32_t& hotkey);
+// The same, also giving the controller combination that opens the menu (kDefaultPadCombo unless the hotkey
+// line names another or "off").
+int readSettings(std::int32_t& hotkey, PadCombo& pad);
 // Converts an older data file; settingsStatus becomes 0 once the file is current. A conversion that cannot
 // keep the original or write the result leaves the file as it is and is tried again at the next call.
 void convertOldSaves(std::int32_t& settingsStatus);

@@ -1,0 +1,101 @@
+// The hotkey line: a key code or a key name, then the controller combination.
+#include "host/key_names.h"
+#include "host/keyboard.h"
+#include "host/pad_combo.h"
+#include "storage/entry_format.h"
+#include "storage/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+using namespace vestora;
+
+constexpr PadCombo combo(std::initializer_list<PadButton> buttons) {
+    PadCombo c;
+    for (PadButton b : buttons) c.buttons = static_cast<std::uint16_t>(c.buttons | padBit(b));
+    return c;
+}
+
+constexpr PadCombo kOff{};
+constexpr PadCombo kDefault = kDefaultPadCombo;
+
+TEST(hotkey_line_test, key_and_combination) {
+    struct Case {
+        const char* value; // after "Hotkey: "
+        std::int32_t hotkey;
+        PadCombo pad;
+    };
+    const Case cases[] = {
+        {"119", 119, kDefault},
+        {"F9", 120, kDefault},
+        {"f9", 120, kDefault},
+        {"NUMPAD5", 101, kDefault},
+        {"  F9", 120, kDefault},
+        {"F9\t", 120, kDefault},
+        {"120abc", 120, kDefault}, // a number is read as it always was: its digits
+        {"+120", 120, kDefault},
+        {"0", 119, kDefault}, // numbers no key can send mean F8 too
+        {"-120", 119, kDefault},
+        {"255 Pad: off", 119, kOff},
+        {"F25", 119, kDefault}, // unknown names mean F8
+        {"F9x", 119, kDefault},
+        {"abc", 119, kDefault},
+        {"   ", 119, kDefault},
+        {"120 Pad: off", 120, kOff},
+        {"120 pad: OFF ", 120, kOff},
+        {"F9 Pad: none", 120, kOff},
+        {"F9 Pad: RB+DpadDown", 120, combo({PadButton::RB, PadButton::DpadDown})},
+        {"F9\tPad:rb + d-pad down", 120, combo({PadButton::RB, PadButton::DpadDown})},
+        {"F9 Pad: Cross+R1+L3", 120, combo({PadButton::A, PadButton::RB, PadButton::L3})},
+        {"F9 Pad: Back", 120, combo({PadButton::Back})},
+        {"F9 Pad: A+A", 120, combo({PadButton::A})},
+        {"F9 Pad: A+B+X+Y", 120, combo({PadButton::A, PadButton::B, PadButton::X, PadButton::Y})},
+        {"F9 Pad: A+B+X+Y+LB", 120, kDefault}, // more than four: unreadable, the default
+        {"F9 Pad: RB+", 120, kDefault},
+        {"F9 Pad: RB+Nonsense", 120, kDefault},
+        {"F9 Pad:", 120, kDefault},
+        {"F9 Pads", 120, kDefault},
+        {"Pad: off", 119, kDefault}, // the key comes first
+    };
+    for (const Case& c : cases) {
+        std::int32_t hotkey = 77;
+        PadCombo pad{0x1234};
+        readHotkeyValue(c.value, hotkey, pad);
+        EXPECT_EQ(hotkey, c.hotkey) << c.value;
+        EXPECT_EQ(pad.buttons, c.pad.buttons) << c.value;
+    }
+}
+
+TEST(hotkey_line_test, an_older_reader_still_finds_a_number_before_the_combination) {
+    // Older versions read the line's value as one number and ignore what follows its digits.
+    for (const char* value : {"120 Pad: RB+DpadDown", "120 Pad: off"}) {
+        std::int32_t older = 0;
+        ASSERT_TRUE(readSigned(value, older));
+        EXPECT_EQ(older, 120);
+    }
+}
+
+TEST(hotkey_line_test, key_names_are_windows_key_codes) {
+    struct Case {
+        const char* name;
+        std::int32_t code;
+    };
+    const Case cases[] = {
+        {"F1", 0x70},      {"F12", 0x7B},      {"F24", 0x87},       {"A", 0x41},
+        {"Z", 0x5A},       {"NumPad0", 0x60},  {"NumPad9", 0x69},   {"Multiply", 0x6A},
+        {"Add", 0x6B},     {"Subtract", 0x6D}, {"Decimal", 0x6E},   {"Divide", 0x6F},
+        {"Insert", 0x2D},  {"Delete", 0x2E},   {"Home", 0x24},      {"End", 0x23},
+        {"PageUp", 0x21},  {"PageDown", 0x22}, {"Pause", 0x13},     {"ScrollLock", 0x91},
+        {"NumLock", 0x90}, {"Escape", 0x1B},   {"Backquote", 0xC0}, {"RightBracket", 0xDD},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keyCodeOf(c.name), c.code) << c.name;
+    for (const KeyName& key : kKeyNames) EXPECT_TRUE(isUsableKeyCode(key.code)) << key.name;
+    EXPECT_EQ(keyCodeOf("0"), -1) << "a number is a key code, never the digit key";
+    EXPECT_EQ(keyCodeOf(""), -1);
+}
+
+} // namespace
