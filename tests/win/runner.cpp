@@ -109,17 +109,21 @@ void waitActionInterval() {
 
 // The plug-in takes a hotkey release only within 100 ms of its arrival; the step follows at once, so only a
 // stalled machine can make it late. Returns how late it was, for the failure message.
-DWORD tapF8() {
+DWORD tapKey(int vk) {
     waitActionInterval();
-    game().sendKey(119, true);
+    game().sendKey(vk, true);
     game().step();
     const DWORD sent = GetTickCount();
-    game().sendKey(119, false, false, true);
+    game().sendKey(vk, false, false, true);
     game().step();
     const DWORD late = GetTickCount() - sent;
     game().step(2);
     lastInputHandled = GetTickCount();
     return late;
+}
+
+DWORD tapF8() {
+    return tapKey(119);
 }
 
 void checkF8(bool ok, DWORD late, const std::string& what) {
@@ -330,6 +334,48 @@ void reloadSession(const std::string& plugin) {
     if (asi) FreeLibrary(asi);
 }
 
+// The player's own settings line: a hotkey by name and a controller combination.
+void namedHotkeySession(const std::string& plugin) {
+    sim::Game g;
+    g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
+    std::string file = "Vestora.ini v2.1\r\nHotkey: f9 Pad: RB+DpadDown\r\n";
+    for (int i = 0; i < 25; ++i) file += "\r\n";
+    g.writeDataFile(file);
+    HMODULE asi = LoadLibraryA(plugin.c_str());
+    check(asi != nullptr, "named hotkey: Vestora.asi loads");
+    if (!asi) return;
+    g.step(3);
+    DWORD late = tapF8();
+    checkF8(g.world.playerControl, late, "named hotkey: F8 no longer opens the menu");
+    late = tapKey(0x78);
+    checkF8(!g.world.playerControl && g.frame().hasText("Vestora v2.1"), late,
+            "named hotkey: \"Hotkey: f9\" opens the menu with F9");
+    late = tapKey(0x78);
+    checkF8(g.world.playerControl, late, "named hotkey: F9 closes it from the main bar");
+
+    // The controller combination, held in real time.
+    waitActionInterval();
+    g.holdPadButton(sim::PadButton::RB);
+    g.holdPadButton(sim::PadButton::DpadDown);
+    const DWORD began = GetTickCount();
+    while (g.world.playerControl && GetTickCount() - began < 2000) idle(1);
+    const DWORD took = GetTickCount() - began;
+    check(!g.world.playerControl && took >= 250,
+          ("named hotkey: RB + D-pad Down held with the controller in use opens the menu after " +
+           std::to_string(took) + " ms")
+              .c_str());
+    g.releasePadButton(sim::PadButton::RB);
+    g.releasePadButton(sim::PadButton::DpadDown);
+    idle(2);
+    lastInputHandled = GetTickCount();
+    press(Key::Back);
+    check(g.world.playerControl, "named hotkey: B closes the menu opened from the controller");
+    check(g.readDataFile() == file, "named hotkey: the file keeps the line as the player wrote it");
+
+    g.stopScript();
+    FreeLibrary(asi);
+}
+
 constexpr const char* kNoHostFlag = "--no-host";
 
 // Runs in a copy of the runner in a folder with Vestora.asi and no host: the Windows loader must refuse the
@@ -400,6 +446,7 @@ int main(int argc, char** argv) {
     noHostCase(plugin);
     check(!hostLoaded(), "the runner does not load ScriptHookV.dll itself");
     playSession(plugin);
+    namedHotkeySession(plugin);
     reloadSession(plugin);
     check(!hostLoaded(), "with the plug-in freed, the host it brought in is gone too");
 
