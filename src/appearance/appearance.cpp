@@ -77,10 +77,21 @@ int refreshFromPlayer(Appearance& appearance) {
     const Ped ped = PLAYER::PLAYER_PED_ID();
     appearance.model = ENTITY::GET_ENTITY_MODEL(ped);
     const int row = catalogIndex(appearance.model);
+    // What the game cannot report back belongs to the ped the record described, and to no other: a ped the
+    // game switched to, or a new one since, starts from what the game reports and no tattoos.
+    const bool same = ped == appearance.describedPed && appearance.model == appearance.describedModel;
+    appearance.tattoosKept = same;
+    appearance.faceKept = same;
     captureClothing(appearance, ped);
     if (isTattooRow(row) && !appearance.tattoosKept) appearance.tattoos.fill(TattooSlot{-1, -1});
     captureFace(appearance, row, true);
+    rememberPed(appearance, ped);
     return row;
+}
+
+void rememberPed(Appearance& appearance, Ped ped) {
+    appearance.describedPed = ped;
+    appearance.describedModel = appearance.model;
 }
 
 void captureFace(Appearance& appearance, int row, bool fromPed) {

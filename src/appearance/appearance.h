@@ -46,6 +46,11 @@ struct Appearance {
     std::uint32_t hairColor = 0;
     std::uint32_t highlightColor = 0;
     std::array<OverlayEntry, kOverlays> overlays{};
+    // The ped this record last described, by handle and model. The game cannot report tattoos, features, eye
+    // colour or overlay colours back: a menu opening on this same ped keeps the record's, any other starts
+    // afresh. Never saved.
+    Ped describedPed = 0;
+    std::uint32_t describedModel = 0xFFFFFFFF;
     bool operator==(const Appearance&) const = default;
 };
 
@@ -54,8 +59,11 @@ int overlayGameId(int entry);
 // Float the game receives for a stored face feature value.
 float faceFeatureValue(int feature, std::int32_t stored);
 
-// Reads the player ped's model, clothing and (freemode, unless faceKept) face; returns the catalogue row.
+// Reads the player ped's model and clothing; tattoos and the freemode face are kept when the record last
+// described this same ped, else emptied and read back. Returns the catalogue row.
 int refreshFromPlayer(Appearance& appearance);
+// The record now describes ped (wearing the record's model): after a pick, a load or an editor step.
+void rememberPed(Appearance& appearance, Ped ped);
 void captureFace(Appearance& appearance, int row, bool fromPed);
 void applyFace(const Appearance& appearance, int row);
 void applyHeadBlend(const Appearance& appearance, Ped ped);

@@ -327,6 +327,9 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
         case MenuMode::Categories: handleCategoriesKey(action, cursor, row, opening.animal); break;
         case MenuMode::Editor:
             handleEditorKey(action, appearance, cursor, row, weaponState, opening.animal);
+            // A value step was put on the ped: the record describes it.
+            if (action == MenuAction::Up || action == MenuAction::Down)
+                rememberPed(appearance, PLAYER::PLAYER_PED_ID());
             break;
         }
     }

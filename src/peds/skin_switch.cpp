@@ -69,6 +69,7 @@ void pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
     }
     captureClothing(appearance, newPed);
     captureWeapon(appearance, newPed, weaponState);
+    rememberPed(appearance, newPed);
 }
 
 } // namespace

@@ -71,6 +71,7 @@ void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::u
         snapshotA = tempA;
         snapshotB = tempB;
     }
+    rememberPed(appearance, newPed);
 }
 
 int handleSaveLoadKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, WeaponEntry& weaponState,

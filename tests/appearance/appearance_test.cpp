@@ -80,6 +80,7 @@ TEST_F(AppearanceTest, HeadBlendIdsConvertBothWays) {
         {21, 0, 0, 0}, {41, 20, 20, 20}, {45, 42, 21, 21}, {45, 44, 21, 23}, {30, 43, 9, 22}};
     for (const Case& c : cases) {
         start("mp_f_freemode_01");
+        record = Appearance{}; // a new game: the record knows none of its peds
         player().headBlend.shape = {c.motherId, c.fatherId, 0};
         player().headBlend.shapeMix = 0.5f;
         player().headBlend.skinMix = 0.25f;

@@ -24,6 +24,15 @@ class EditorsScenario : public GameTest {
         press(Key::Right);
     }
     sim::Ped& ped() { return game->world.player(); }
+    // From a value column of an editor: to the category list, then Back until the menu has closed.
+    void closeMenu() {
+        leaveEditor();
+        for (int i = 0; i < 4 && !game->world.playerControl; ++i) press(Key::Back);
+        ASSERT_TRUE(game->world.playerControl);
+        game->step(15);
+    }
+    // From a value column of an editor back to the category list.
+    void leaveEditor() { pressKeys(*game, {Key::Left, Key::Left}); }
 };
 
 TEST_F(EditorsScenario, BaseFaceMotherStepsOnTheFreemodePed) {
@@ -81,6 +90,46 @@ TEST_F(EditorsScenario, TattooGoesOnMichaelsTorso) {
     EXPECT_TRUE(drawn("1 of 8"));
     press(Key::Down);
     EXPECT_TRUE(ped().decorations.empty());
+}
+
+// The game cannot report tattoos or face features back: reopening the menu on the same ped keeps them.
+TEST_F(EditorsScenario, ReopeningOnTheSamePedKeepsTattoosAndFace) {
+    pickSkin(3); // Freemode Female
+    openCategory(1);
+    press(Key::Up); // Nose Width
+    ASSERT_TRUE(drawn("9:11"));
+    leaveEditor();
+    openCategory(3); // Tattoos, torso
+    press(Key::Up);
+    ASSERT_EQ(ped().decorations.size(), 1u);
+    closeMenu();
+
+    pickSkin(3); // the same model again, to reach the editors
+    openCategory(1);
+    EXPECT_TRUE(drawn("9:11")) << "the feature is kept";
+    leaveEditor();
+    openCategory(3);
+    EXPECT_TRUE(drawn("1 of 86")) << "the tattoo is listed";
+    pressKeys(*game, {Key::Left, Key::Down, Key::Right, Key::Up}); // a second torso tattoo
+    EXPECT_EQ(ped().decorations.size(), 2u) << "the first tattoo stays on";
+}
+
+// A ped the game switched to outside the menu starts afresh: nothing of the last one's tattoos reaches it.
+TEST_F(EditorsScenario, AnotherPedStartsWithoutTheLastOnesTattoos) {
+    pickSkin(0); // Michael again: the kept flags are set
+    openCategory(3);
+    press(Key::Up);
+    ASSERT_TRUE(drawn("1 of 8"));
+    closeMenu();
+
+    game->world.spawnPlayer(nameHash("player_one")); // the game switches to Franklin
+    game->step(2);
+    pickSkin(1); // Franklin again, to reach the editors
+    openCategory(3);
+    EXPECT_FALSE(drawn("1 of 19")) << "Michael's tattoo is not listed for Franklin";
+    press(Key::Up);
+    EXPECT_TRUE(drawn("1 of 19"));
+    ASSERT_EQ(ped().decorations.size(), 1u);
 }
 
 TEST_F(EditorsScenario, TriedWeaponIsGivenAndDroppedOnLeaving) {
