@@ -10,6 +10,7 @@
 #include "replay_host.h"
 #include "screens.h"
 #include "storage/entry_format.h"
+#include "storage/save_slots.h"
 #include "trace.h"
 #include "weapons/weapon_catalog.h"
 

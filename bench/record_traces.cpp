@@ -4,6 +4,7 @@
 #include "peds/ped_catalog.h"
 #include "screens.h"
 #include "storage/entry_format.h"
+#include "storage/save_slots.h"
 #include "trace.h"
 #include "world/game.h"
 

@@ -20,7 +20,8 @@ configure_file(${CMAKE_SOURCE_DIR}/src/host/win/version.rc.in ${CMAKE_BINARY_DIR
 file(WRITE ${CMAKE_BINARY_DIR}/VERSION "${Vestora_VERSION}\n")
 
 add_library(Vestora SHARED ${CMAKE_SOURCE_DIR}/src/host/win/dll_main.cpp
-                           ${CMAKE_SOURCE_DIR}/src/host/win/host_binding.cpp ${CMAKE_BINARY_DIR}/vestora_version.rc)
+                           ${CMAKE_SOURCE_DIR}/src/host/win/host_binding.cpp
+                           ${CMAKE_SOURCE_DIR}/src/host/win/file_platform.cpp ${CMAKE_BINARY_DIR}/vestora_version.rc)
 add_dependencies(Vestora script_hook_imports)
 target_link_libraries(Vestora PRIVATE vestora_core ${VESTORA_HOST_IMPORTS_LIB})
 target_compile_options(Vestora PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${VESTORA_WARNINGS}>)

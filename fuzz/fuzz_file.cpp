@@ -3,6 +3,7 @@
 #include "fuzz_host.h"
 #include "storage/entry_format.h"
 #include "storage/settings.h"
+#include "storage/save_slots.h"
 #include "storage/storage.h"
 
 #include <cstdio>

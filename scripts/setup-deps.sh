@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Installs what building and testing Vestora needs on Debian, when it is missing (as root, with apt-get).
+# scripts/setup-deps.sh play: only what the playground needs.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config python3
-  libgtest-dev libgmock-dev libbenchmark-dev
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64
-  libcairo2-dev fonts-dejavu-core
-  clang libclang-rt-14-dev
-  clang-format tmux valgrind
-)
+# "play": only what the playground needs (the simulator build); anything else: everything.
+if [ "${1:-}" = play ]; then
+  packages=(
+    cmake ninja-build g++ pkg-config
+    libgtest-dev libgmock-dev
+    libcairo2-dev fonts-dejavu-core
+  )
+else
+  packages=(
+    cmake ninja-build g++ pkg-config python3
+    libgtest-dev libgmock-dev libbenchmark-dev
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine wine64
+    libcairo2-dev fonts-dejavu-core
+    clang libclang-rt-14-dev
+    clang-format tmux valgrind
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

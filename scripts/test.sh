@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every test, fastest first so a failure shows in minutes: the simulator build with the unit and scenario
+# Runs every test, fastest first so a failure shows in minutes: the include layers, the simulator build with the unit and scenario
 # tests, the soak, the sanitizer builds, the shipped Vestora.asi (and the release zip) under wine, then the
 # fuzzers for a bounded time.
 set -euo pipefail
@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 scripts/setup-deps.sh
+
+echo "== Layers: every include in src/ goes down"
+python3 scripts/check-layers.py .
 
 echo "== Simulator build: unit and scenario tests"
 cmake --preset sim >/dev/null

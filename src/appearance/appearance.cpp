@@ -18,19 +18,6 @@ constexpr int overlayColourType(int entry) {
     return 0;
 }
 
-constexpr bool isFreemodeRow(int row) {
-    return row == 3 || row == 4;
-}
-
-constexpr bool isTattooRow(int row) {
-    return static_cast<unsigned>(row) <= 4u;
-}
-
-// Prop id of a prop slot 12..15.
-constexpr int propOfSlot(int slot) {
-    return slot == 15 ? 6 : slot - 12;
-}
-
 std::int32_t lowInt(std::uint64_t slot) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(slot));
 }
@@ -83,7 +70,7 @@ int refreshFromPlayer(Appearance& appearance) {
     appearance.tattoosKept = same;
     appearance.faceKept = same;
     captureClothing(appearance, ped);
-    if (isTattooRow(row) && !appearance.tattoosKept) appearance.tattoos.fill(TattooSlot{-1, -1});
+    if (wearsTattoos(row) && !appearance.tattoosKept) appearance.tattoos.fill(TattooSlot{-1, -1});
     captureFace(appearance, row, true);
     rememberPed(appearance, ped);
     return row;
@@ -198,7 +185,7 @@ void applyFace(const Appearance& appearance, int row) {
 void captureClothing(Appearance& appearance, Ped ped) {
     for (int slot = 0; slot < kClothingSlots; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
-        if (slot < 12) {
+        if (!isPropSlot(slot)) {
             appearance.drawables[i] = PED::GET_PED_DRAWABLE_VARIATION(ped, slot);
             appearance.textures[i] = PED::GET_PED_TEXTURE_VARIATION(ped, slot);
         } else {
@@ -211,7 +198,7 @@ void captureClothing(Appearance& appearance, Ped ped) {
 void applyClothingSlot(const Appearance& appearance, Ped ped, int slot) {
     if (slot < 0 || slot >= kClothingSlots) return;
     const auto i = static_cast<std::size_t>(slot);
-    if (slot < 12) {
+    if (!isPropSlot(slot)) {
         PED::SET_PED_COMPONENT_VARIATION(ped, slot, appearance.drawables[i], appearance.textures[i],
                                          PED::GET_PED_PALETTE_VARIATION(ped, slot));
         return;

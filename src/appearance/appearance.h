@@ -1,6 +1,7 @@
 #pragma once
 // The one record of the player's look, and the operations that move it between the record and the ped.
 #include "host/natives.h"
+#include "tattoos/tattoo_catalog.h"
 
 #include <array>
 #include <cstdint>
@@ -8,7 +9,15 @@
 namespace vestora {
 
 inline constexpr int kClothingSlots = 16; // game components 0-11, then props 0, 1, 2, 6
-inline constexpr int kTattooSlots = 16;
+inline constexpr int kFirstPropSlot = 12;
+
+constexpr bool isPropSlot(int slot) {
+    return slot >= kFirstPropSlot && slot < kClothingSlots;
+}
+// Game prop id of a prop slot 12..15.
+constexpr int propOfSlot(int slot) {
+    return slot == 15 ? 6 : slot - kFirstPropSlot;
+}
 inline constexpr int kFaceFeatures = 20;
 inline constexpr int kOverlays = 13;
 

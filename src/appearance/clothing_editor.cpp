@@ -4,8 +4,9 @@
 #include "common/stepping.h"
 #include "menu/editor_grid.h"
 
+#include "menu/category_screens.h"
 #include "menu/draw.h"
-#include "menu/menu_controller.h"
+#include "peds/ped_catalog.h"
 
 namespace vestora {
 
@@ -28,27 +29,13 @@ constexpr int kOtherSlots[16] = {0, 2, 12, 13, 14, 1, 3, 11, 10, 15, 5, 4, 8, 9,
 constexpr int kProtagonistSlots[16] = {0, 2, 12, 13, 14, 1, 3, 11, 10, 15, 5, 4, 6, 8, 9, 7};
 constexpr int kFreemodeSlots[16] = {0, 2, 12, 1, 13, 14, 11, 3, 10, 8, 15, 4, 6, 7, 9, 5};
 
-constexpr int kFirstPropSlot = 12;
 constexpr int kListRows = 14; // positions 2..15
 constexpr int kColumns = 3;   // label, Model, Texture
 constexpr int kFaceCategory = 0;
 constexpr int kHairCategory = 1;
 
-bool isPropSlot(int slot) {
-    return slot >= kFirstPropSlot && slot < kClothingSlots;
-}
-int propId(int slot) {
-    return slot == 15 ? 6 : slot - kFirstPropSlot;
-}
 bool validSlot(int slot) {
     return slot >= 0 && slot < kClothingSlots;
-}
-
-bool isFreemodeRow(int row) {
-    return row == 3 || row == 4;
-}
-bool isProtagonistRow(int row) {
-    return static_cast<unsigned>(row) <= 2u;
 }
 
 void stepValues(MenuAction action, Appearance& appearance, int slot, int column) {
@@ -83,14 +70,15 @@ void drawSlotRow(MenuMode mode, const MenuCursor& cursor, float left, float top,
 int drawableCount(int slot) {
     if (!validSlot(slot)) return 0;
     const Ped ped = PLAYER::PLAYER_PED_ID();
-    if (isPropSlot(slot)) return PED::GET_NUMBER_OF_PED_PROP_DRAWABLE_VARIATIONS(ped, propId(slot));
+    if (isPropSlot(slot)) return PED::GET_NUMBER_OF_PED_PROP_DRAWABLE_VARIATIONS(ped, propOfSlot(slot));
     return PED::GET_NUMBER_OF_PED_DRAWABLE_VARIATIONS(ped, slot);
 }
 
 int textureCount(int slot, int drawable) {
     if (!validSlot(slot)) return 0;
     const Ped ped = PLAYER::PLAYER_PED_ID();
-    if (isPropSlot(slot)) return PED::GET_NUMBER_OF_PED_PROP_TEXTURE_VARIATIONS(ped, propId(slot), drawable);
+    if (isPropSlot(slot))
+        return PED::GET_NUMBER_OF_PED_PROP_TEXTURE_VARIATIONS(ped, propOfSlot(slot), drawable);
     return PED::GET_NUMBER_OF_PED_TEXTURE_VARIATIONS(ped, slot, drawable);
 }
 
@@ -177,8 +165,8 @@ void handleClothingKey(MenuAction action, Appearance& appearance, MenuCursor& cu
         if (category >= categoryCount(row)) category = 0;
         break;
     case MenuAction::Back:
-        // Back onto the last row of the previous category: Face Detail for freemode, else the Hair panel.
-        grid::backOrPrevious(cursor, row == 3 ? 12 : row == 4 ? 13 : 0);
+        // Back onto the previous category: Face Detail for freemode, else the Hair panel.
+        grid::backOrPrevious(cursor, landingRowBefore(category, row));
         break;
     case MenuAction::Left: grid::leftOrLeave(cursor); break;
     case MenuAction::Right: grid::nextColumn(cursor, kColumns); break;

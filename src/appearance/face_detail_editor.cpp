@@ -4,7 +4,9 @@
 #include "common/stepping.h"
 #include "menu/editor_grid.h"
 
+#include "menu/category_screens.h"
 #include "menu/draw.h"
+#include "peds/ped_catalog.h"
 
 namespace vestora {
 
@@ -25,7 +27,7 @@ constexpr int kFemaleRows = 13;
 constexpr int kMaleRows = 14;
 
 int rowCount(int modelRow) {
-    return modelRow == 4 ? kMaleRows : kFemaleRows;
+    return pedKind(modelRow) == PedKind::FreemodeMale ? kMaleRows : kFemaleRows;
 }
 
 // Overlay entries with a colour of their own: eyebrow, beard, chest hair, blush, lipstick.
@@ -68,12 +70,12 @@ int gameCount(int count) {
 } // namespace
 
 int faceDetailRowItem(int row, int modelRow) {
-    if (modelRow != 3 && modelRow != 4) return -1;
+    if (!isFreemodeRow(modelRow)) return -1;
     if (row < 0 || row >= rowCount(modelRow)) return -1;
     if (row == 0) return kHairItem;
     if (row == 1) return 0;
     if (row == 2) return kEyeItem;
-    if (modelRow == 4) return row == 13 ? 12 : row - 2;
+    if (pedKind(modelRow) == PedKind::FreemodeMale) return row == 13 ? 12 : row - 2;
     return row;
 }
 
@@ -123,8 +125,10 @@ void handleFaceDetailKey(MenuAction action, Appearance& appearance, MenuCursor& 
     std::int32_t& column = cursor.xOf(MenuMode::Editor);
     const int rows = rowCount(modelRow);
     switch (action) {
-    case MenuAction::Select: grid::selectNext(cursor, rows); break;                // on to "Clothing"
-    case MenuAction::Back: grid::backOrPrevious(cursor, kFaceFeatures - 1); break; // "Face Shape", last row
+    case MenuAction::Select: grid::selectNext(cursor, rows); break; // on to "Clothing"
+    case MenuAction::Back:                                          // "Face Shape", its last row
+        grid::backOrPrevious(cursor, landingRowBefore(cursor.yOf(MenuMode::Categories), modelRow));
+        break;
     case MenuAction::Left: grid::leftOrLeave(cursor); break;
     case MenuAction::Right:
         grid::nextColumn(cursor, faceDetailColumns(faceDetailRowItem(row, modelRow)));

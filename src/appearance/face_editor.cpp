@@ -108,10 +108,8 @@ void handleFaceShapeKey(MenuAction action, Appearance& appearance, MenuCursor& c
             std::int32_t& value = appearance.faceFeatures[static_cast<std::size_t>(row)];
             value = stepping::clamped(action == MenuAction::Up, value, -kFeatureMax, kFeatureMax);
             applyFaceFeature(appearance, PLAYER::PLAYER_PED_ID(), row);
-        } else if (action == MenuAction::Up) {
-            row = row <= 0 ? kFaceFeatures - 1 : row - 1;
         } else {
-            row = row >= kFaceFeatures - 1 ? 0 : row + 1;
+            grid::moveRow(action, cursor, kFaceFeatures);
         }
         break;
     case MenuAction::None: break;

@@ -6,13 +6,23 @@
 #include "host/script_host.h"
 #include "menu/menu_controller.h"
 #include "peds/skin_switch.h"
-#include "storage/storage.h"
+#include "storage/settings.h"
 
 namespace vestora {
 
 namespace {
 
 bool attached = false;
+
+// What the script function keeps for the life of the plug-in besides the hotkey.
+struct ScriptState {
+    std::int32_t settingsStatus = 0;
+    Appearance appearance;
+    std::uint32_t returnModel = 0;
+    bool restorePending = false;
+    WeaponObjectList snapshotA; // weapons waiting while the player cannot hold them
+    ThrownAmmoList snapshotB;
+};
 
 void hostKeyboardHandler(std::uint32_t key, std::uint16_t repeats, std::uint8_t scanCode,
                          std::int32_t isExtended, std::int32_t isWithAlt, std::int32_t wasDownBefore,
@@ -41,7 +51,7 @@ void pluginDetach() {
 
 void scriptMain() {
     // Everything the plug-in keeps lives here, for as long as the script runs; a reload starts afresh.
-    std::int32_t hotkey = 119;
+    std::int32_t hotkey = kDefaultHotkey;
     PadCombo pad = kDefaultPadCombo;
     PadHold padHold;
     ScriptState state;
@@ -58,9 +68,9 @@ void scriptMain() {
             }
         });
         guarded([&] {
-            if (state.restorePending)
-                restoreAfterDeathOrArrest(state.restorePending, state.returnModel, state.snapshotA,
-                                          state.snapshotB);
+            if (state.restorePending && restoreAfterDeathOrArrest(state.restorePending, state.returnModel,
+                                                                  state.snapshotA, state.snapshotB))
+                menuMode = MenuMode::MainBar;
         });
         host::scriptWait(0);
     }

@@ -1,6 +1,9 @@
 #pragma once
 // Drawing primitives: every menu element is a text line inside a filled box, positioned in screen pixels.
+#include "common/text.h"
+#include "host/notification.h"
 #include "menu/menu_state.h"
+#include "storage/save_slots.h"
 
 #include <cstdint>
 
@@ -21,23 +24,5 @@ void drawMenuItem(const char* text, float marginY, float top, float left, std::u
 void drawPageHeader(const char* text);
 void drawNameGrid(int selected, float left, float top, const SaveNameList& names);
 void drawEditorCell(const char* text, int row, int column, float originX, float originY, bool highlighted);
-void showNotification(const char* text);
-
-// Small text formatting into a caller's buffer, so nothing allocates per frame.
-struct NumberText {
-    char text[64];
-    const char* c_str() const { return text; }
-};
-NumberText formatInt(std::int32_t value);
-NumberText formatUint(std::uint32_t value);
-
-struct LabelText {
-    char text[160];
-    const char* c_str() const { return text; }
-};
-// prefix + formatInt(value) + " of " + formatInt(count)
-LabelText counterLabel(const char* prefix, std::int32_t value, std::int32_t count);
-// Appends src to dst (capacity size), cutting at the end of the buffer; returns dst.
-char* appendText(char* dst, int size, const char* src);
 
 } // namespace vestora

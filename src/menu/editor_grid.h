@@ -1,6 +1,7 @@
 #pragma once
 // Moves the editor grids share: the cursor's Editor y is the row, its x the column, column 0 the labels.
 // Select walks the value cells row by row into the next category; Back walks them back into the previous one.
+#include "common/stepping.h"
 #include "menu/menu_state.h"
 
 namespace vestora::grid {
@@ -47,16 +48,13 @@ inline void leftOrLeave(MenuCursor& cursor) {
 // Right: one column right, wrapping to the labels after the last of columns.
 inline void nextColumn(MenuCursor& cursor, int columns) {
     std::int32_t& column = cursor.xOf(MenuMode::Editor);
-    column = column + 1 >= columns ? 0 : column + 1;
+    column = stepping::wrapped(true, column, 0, columns - 1);
 }
 
 // Up / Down in the label column: the row moves, wrapping at both ends.
 inline void moveRow(MenuAction action, MenuCursor& cursor, int rows) {
     std::int32_t& row = cursor.yOf(MenuMode::Editor);
-    if (action == MenuAction::Up)
-        row = row <= 0 ? rows - 1 : row - 1;
-    else
-        row = row >= rows - 1 ? 0 : row + 1;
+    row = stepping::wrapped(action == MenuAction::Down, row, 0, rows - 1);
 }
 
 } // namespace vestora::grid

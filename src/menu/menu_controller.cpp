@@ -1,61 +1,26 @@
 #include "menu/menu_controller.h"
 
-#include "appearance/clothing_editor.h"
-#include "appearance/face_detail_editor.h"
-#include "appearance/face_editor.h"
+#include "common/stepping.h"
+#include "common/version.h"
 #include "host/keyboard.h"
 #include "host/natives.h"
 #include "host/script_host.h"
+#include "menu/category_screens.h"
 #include "menu/draw.h"
 #include "menu/skin_list.h"
 #include "peds/ped_catalog.h"
+#include "storage/save_load.h"
 #include "storage/storage.h"
-#include "tattoos/tattoo_editor.h"
-#include "weapons/weapon_editor.h"
 
 namespace vestora {
 
 MenuMode menuMode = MenuMode::MainBar;
 
-const char* const mainBarLabels[4] = {"", "Pick Skin", "Save", "Load"};
-const char* const categoryLabels[9] = {"Face",     "Base Face", "Face Shape", "Hair", "Face Detail",
-                                       "Clothing", "Tattoos",   "Weapon",     ""};
+const char* const mainBarLabels[kMainBarItems] = {"", "Pick Skin", "Save", "Load"};
 
 namespace {
 
 constexpr std::uint32_t kActionIntervalMs = 200;
-
-enum class RowGroup { Protagonist, Freemode, Animal, Other };
-
-RowGroup groupOf(int row, bool animal) {
-    const unsigned r = static_cast<unsigned>(row);
-    if (row < 0 && animal) return RowGroup::Animal;
-    if (r <= 2u) return RowGroup::Protagonist;
-    if (r <= 4u) return RowGroup::Freemode;
-    if (r >= 700u && r <= 725u) return RowGroup::Animal;
-    return RowGroup::Other;
-}
-
-// Label indexes of each group's categories, in list order.
-constexpr int kProtagonistCategories[] = {0, 3, 5, 6, 7};
-constexpr int kFreemodeCategories[] = {1, 2, 4, 5, 6, 7};
-constexpr int kAnimalCategories[] = {0, 3, 5};
-constexpr int kOtherCategories[] = {0, 3, 5, 7};
-
-struct CategoryList {
-    const int* labels;
-    int count;
-};
-
-CategoryList categoriesOf(int row, bool animal) {
-    switch (groupOf(row, animal)) {
-    case RowGroup::Protagonist: return {kProtagonistCategories, 5};
-    case RowGroup::Freemode: return {kFreemodeCategories, 6};
-    case RowGroup::Animal: return {kAnimalCategories, 3};
-    case RowGroup::Other: break;
-    }
-    return {kOtherCategories, 4};
-}
 
 // Gives the player control back however the menu loop ends: closed, or left by an exception on its way to
 // the script loop's guard.
@@ -80,27 +45,19 @@ void handleMainBarKey(MenuAction action, MenuCursor& cursor, bool& closing) {
     std::int32_t& item = cursor.xOf(MenuMode::MainBar);
     switch (action) {
     case MenuAction::Select:
-        if (item == 1) menuMode = MenuMode::SkinList;
-        if (item == 2 || item == 3) menuMode = MenuMode::SaveLoad;
+        if (item == kPickSkinItem) menuMode = MenuMode::SkinList;
+        if (item == kSaveItem || item == kLoadItem) menuMode = MenuMode::SaveLoad;
         break;
     case MenuAction::Back: closing = true; break;
-    case MenuAction::Left: item = item <= 0 ? 3 : item - 1; break;
-    case MenuAction::Right: item = item >= 3 ? 0 : item + 1; break;
+    case MenuAction::Left:
+    case MenuAction::Right:
+        item = stepping::wrapped(action == MenuAction::Right, item, 0, kMainBarItems - 1);
+        break;
     default: break;
     }
 }
 
 } // namespace
-
-int categoryCount(int row, bool animal) {
-    return categoriesOf(row, animal).count;
-}
-
-int categoryLabelIndex(int position, int row, bool animal) {
-    const CategoryList list = categoriesOf(row, animal);
-    if (position < 0 || position >= list.count) return 8;
-    return list.labels[position];
-}
 
 MenuAction pollMenuAction() {
     if (held(35, 190)) return MenuAction::Right;
@@ -117,11 +74,11 @@ void setPlayerControl(Player player, bool enabled, int flags) {
 }
 
 void drawMainBar(int selected, float left, float top, const char* skinLabel) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kMainBarItems; ++i) {
         const bool highlighted = menuMode == MenuMode::MainBar && i == selected;
         const ColourPair colours = highlighted ? kHighlightColours : kNormalColours;
-        drawMenuItem(i == 0 ? skinLabel : mainBarLabels[i], 2, top, left + 204.0f * static_cast<float>(i),
-                     colours.text, colours.box);
+        drawMenuItem(i == kSkinItem ? skinLabel : mainBarLabels[i], 2, top,
+                     left + 204.0f * static_cast<float>(i), colours.text, colours.box);
     }
 }
 
@@ -143,80 +100,14 @@ void drawCategories(const MenuCursor& cursor, float left, float top, int row, co
 
 void drawEditorScreen(MenuMode mode, const MenuCursor& cursor, float left, float top, int row,
                       const Appearance& appearance, const WeaponEntry& weaponState, bool animal) {
-    const int category = cursor.yOf(MenuMode::Categories);
-    const int column = cursor.xOf(MenuMode::Editor);
-    const int line = cursor.yOf(MenuMode::Editor);
-    switch (groupOf(row, animal)) {
-    case RowGroup::Freemode:
-        switch (category) {
-        case 0: drawBaseFaceScreen(mode, column, line, left, top, appearance); break;
-        case 1: drawFaceShapeScreen(mode, column, line, left, top, appearance); break;
-        case 2: drawFaceDetailScreen(mode, column, line, left, top, row, appearance); break;
-        case 3: drawClothingList(mode, cursor, left, top, true, false, appearance); break;
-        case 4: drawTattooScreen(mode, column, line, left, top, row, appearance); break;
-        case 5: drawWeaponScreen(mode, column, line, left, top, appearance, weaponState); break;
-        default: break;
-        }
-        break;
-    case RowGroup::Protagonist:
-        switch (category) {
-        case 0:
-        case 1: drawSlotPanel(mode, cursor, left, top, category, true, appearance); break;
-        case 2: drawClothingList(mode, cursor, left, top, false, true, appearance); break;
-        case 3: drawTattooScreen(mode, column, line, left, top, row, appearance); break;
-        case 4: drawWeaponScreen(mode, column, line, left, top, appearance, weaponState); break;
-        default: break;
-        }
-        break;
-    case RowGroup::Animal:
-    case RowGroup::Other:
-        switch (category) {
-        case 0:
-        case 1: drawSlotPanel(mode, cursor, left, top, category, false, appearance); break;
-        case 2: drawClothingList(mode, cursor, left, top, false, false, appearance); break;
-        case 3: drawWeaponScreen(mode, column, line, left, top, appearance, weaponState); break;
-        default: break;
-        }
-        break;
-    }
+    const CategoryScreen* screen = categoryScreen(cursor.yOf(MenuMode::Categories), row, animal);
+    if (screen != nullptr) screen->draw(ScreenView{mode, cursor, left, top, row, appearance, weaponState});
 }
 
 void handleEditorKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, int row,
                      WeaponEntry& weaponState, bool animal) {
-    const int category = cursor.yOf(MenuMode::Categories);
-    switch (groupOf(row, animal)) {
-    case RowGroup::Freemode:
-        switch (category) {
-        case 0: handleBaseFaceKey(action, appearance, cursor); break;
-        case 1: handleFaceShapeKey(action, appearance, cursor); break;
-        case 2: handleFaceDetailKey(action, appearance, cursor, row); break;
-        case 3: handleClothingKey(action, appearance, cursor, row); break;
-        case 4: handleTattooKey(action, appearance, cursor, row); break;
-        case 5: handleWeaponKey(action, appearance, cursor, row, weaponState); break;
-        default: break;
-        }
-        break;
-    case RowGroup::Protagonist:
-        switch (category) {
-        case 0:
-        case 1: handleSlotPanelKey(action, appearance, category, cursor); break;
-        case 2: handleClothingKey(action, appearance, cursor, row); break;
-        case 3: handleTattooKey(action, appearance, cursor, row); break;
-        case 4: handleWeaponKey(action, appearance, cursor, row, weaponState); break;
-        default: break;
-        }
-        break;
-    case RowGroup::Animal:
-    case RowGroup::Other:
-        switch (category) {
-        case 0:
-        case 1: handleSlotPanelKey(action, appearance, category, cursor); break;
-        case 2: handleClothingKey(action, appearance, cursor, row); break;
-        case 3: handleWeaponKey(action, appearance, cursor, row, weaponState); break;
-        default: break;
-        }
-        break;
-    }
+    const CategoryScreen* screen = categoryScreen(cursor.yOf(MenuMode::Categories), row, animal);
+    if (screen != nullptr) screen->handleKey(action, appearance, cursor, row, weaponState);
 }
 
 void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row, bool animal) {
@@ -230,8 +121,10 @@ void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row, bool an
         cursor.yOf(MenuMode::Editor) = 0;
         break;
     case MenuAction::Back: menuMode = MenuMode::SkinList; break;
-    case MenuAction::Up: category = category <= 0 ? count - 1 : category - 1; break;
-    case MenuAction::Down: category = category >= count - 1 ? 0 : category + 1; break;
+    case MenuAction::Up:
+    case MenuAction::Down:
+        category = stepping::wrapped(action == MenuAction::Down, category, 0, count - 1);
+        break;
     default: break;
     }
 }
@@ -265,17 +158,12 @@ void followModel(MenuOpening& opening, const Appearance& appearance) {
     opening.animal = !PED::IS_PED_HUMAN(PLAYER::PLAYER_PED_ID());
 }
 
-void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
-             Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
-             std::int32_t hotkey, PadCombo heldCombo) {
-    // State of this opening; all of it is gone when the menu closes.
-    MenuOpening opening;
-    MenuCursor& cursor = opening.cursor;
-    WeaponEntry& weaponState = opening.weaponState;
-    int& row = opening.row;
-    appendText(opening.title, sizeof opening.title, "Vestora ");
-    appendText(opening.title, sizeof opening.title, "v2.1");
+namespace {
 
+// Opening: bring the data file up to date, read the screen, the save names and the add-on list.
+void openMenu(MenuOpening& opening, std::int32_t& settingsStatus) {
+    appendText(opening.title, sizeof opening.title, "Vestora ");
+    appendText(opening.title, sizeof opening.title, kVersionText);
     menuMode = MenuMode::MainBar;
     convertOldSaves(settingsStatus);
     int width = 1280;
@@ -285,53 +173,84 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
     opening.screenHeight = static_cast<float>(height);
     readSaveNames(opening.saveNames);
     readAddonPeds(opening.addons);
+}
+
+// With control taken from the player: the ped into the record.
+
+void readPlayer(MenuOpening& opening, Appearance& appearance) {
+    refreshFromPlayer(appearance);
+    captureWeapon(appearance, PLAYER::PLAYER_PED_ID(), opening.weaponState);
+    followModel(opening, appearance);
+}
+
+// Draws frames until an action comes, at most one per interval: anything polled before the interval has run
+// out is dropped, releases included. The hotkey is Back; nothing counts while the opening combination is
+// held.
+MenuAction waitForAction(const MenuOpening& opening, const Appearance& appearance, std::int32_t hotkey,
+                         bool& openingHeld, const PadCombo& heldCombo) {
+    const std::uint32_t actionDue = host::tickCount() + kActionIntervalMs;
+    MenuAction action = MenuAction::None;
+    do {
+        drawMenuFrame(opening, appearance);
+        action = pollMenuAction();
+        if (takeKeyRelease(hotkey)) action = MenuAction::Back;
+        if (openingHeld) {
+            openingHeld = padComboTouched(heldCombo);
+            action = MenuAction::None;
+        }
+        host::scriptWait(0);
+    } while (action == MenuAction::None || host::tickCount() < actionDue);
+    return action;
+}
+
+// Hands the action to the current screen; true when it closes the menu.
+bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearance, std::uint32_t& returnModel,
+                  bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
+    MenuCursor& cursor = opening.cursor;
+    bool closing = false;
+    switch (menuMode) {
+    case MenuMode::MainBar: handleMainBarKey(action, cursor, closing); break;
+    case MenuMode::SaveLoad: {
+        const SaveLoadResult result = handleSaveLoadKey(action, appearance, cursor, opening.weaponState,
+                                                        returnModel, restorePending, snapshotA, snapshotB);
+        if (result == SaveLoadResult::Saved) readSaveNames(opening.saveNames);
+        if (result == SaveLoadResult::LoadAttempted) followModel(opening, appearance);
+        break;
+    }
+    case MenuMode::SkinList:
+        handleSkinListKey(action, appearance, cursor, opening.weaponState, returnModel, restorePending,
+                          snapshotA, snapshotB, opening.addons);
+        if (action == MenuAction::Select) followModel(opening, appearance);
+        break;
+    case MenuMode::Categories: handleCategoriesKey(action, cursor, opening.row, opening.animal); break;
+    case MenuMode::Editor:
+        handleEditorKey(action, appearance, cursor, opening.row, opening.weaponState, opening.animal);
+        // A value step was put on the ped: the record describes it.
+        if (action == MenuAction::Up || action == MenuAction::Down)
+            rememberPed(appearance, PLAYER::PLAYER_PED_ID());
+        break;
+    }
+    return closing;
+}
+
+} // namespace
+
+void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
+             Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
+             std::int32_t hotkey, PadCombo heldCombo) {
+    // State of this opening; all of it is gone when the menu closes.
+    MenuOpening opening;
+    openMenu(opening, settingsStatus);
     setPlayerControl(PLAYER::PLAYER_ID(), false, 256);
     const ControlReturn controlReturn;
-    row = refreshFromPlayer(appearance);
-    captureWeapon(appearance, PLAYER::PLAYER_PED_ID(), weaponState);
-    followModel(opening, appearance);
-
+    readPlayer(opening, appearance);
     // The buttons of the opening combination drive menu controls too (D-pad Right is Right, A is Select):
     // nothing counts until all of them are let go, the frame of the last release included.
     bool openingHeld = heldCombo.buttons != 0;
-    bool closing = false;
-    while (!closing) {
-        const std::uint32_t actionDue = host::tickCount() + kActionIntervalMs;
-        MenuAction action = MenuAction::None;
-        do {
-            drawMenuFrame(opening, appearance);
-            action = pollMenuAction();
-            if (takeKeyRelease(hotkey)) action = MenuAction::Back;
-            if (openingHeld) {
-                openingHeld = padComboTouched(heldCombo);
-                action = MenuAction::None;
-            }
-            host::scriptWait(0);
-            // Anything polled before the interval has run out is dropped, releases included.
-        } while (action == MenuAction::None || host::tickCount() < actionDue);
-
-        switch (menuMode) {
-        case MenuMode::MainBar: handleMainBarKey(action, cursor, closing); break;
-        case MenuMode::SaveLoad: {
-            const int result = handleSaveLoadKey(action, appearance, cursor, weaponState, returnModel,
-                                                 restorePending, snapshotA, snapshotB);
-            if (result == 1) readSaveNames(opening.saveNames);
-            if (result == 2) followModel(opening, appearance);
+    for (;;) {
+        const MenuAction action = waitForAction(opening, appearance, hotkey, openingHeld, heldCombo);
+        if (handleAction(action, opening, appearance, returnModel, restorePending, snapshotA, snapshotB))
             break;
-        }
-        case MenuMode::SkinList:
-            handleSkinListKey(action, appearance, cursor, weaponState, returnModel, restorePending, snapshotA,
-                              snapshotB, opening.addons);
-            if (action == MenuAction::Select) followModel(opening, appearance);
-            break;
-        case MenuMode::Categories: handleCategoriesKey(action, cursor, row, opening.animal); break;
-        case MenuMode::Editor:
-            handleEditorKey(action, appearance, cursor, row, weaponState, opening.animal);
-            // A value step was put on the ped: the record describes it.
-            if (action == MenuAction::Up || action == MenuAction::Down)
-                rememberPed(appearance, PLAYER::PLAYER_PED_ID());
-            break;
-        }
     }
 }
 

@@ -2,16 +2,17 @@
 // The menu: opens over the game, runs its own frame loop until closed.
 #include "appearance/appearance.h"
 #include "host/pad_combo.h"
+#include "menu/category_screens.h"
 #include "menu/menu_state.h"
 #include "peds/addon_peds.h"
+#include "storage/save_slots.h"
 #include "weapons/weapon_apply.h"
 
 #include <cstdint>
 
 namespace vestora {
 
-extern const char* const mainBarLabels[4];  // item 0 is the skin label, drawn in its place
-extern const char* const categoryLabels[9]; // index 8 is the empty label
+extern const char* const mainBarLabels[kMainBarItems]; // item 0 is the skin label, drawn in its place
 
 // The state of one opening of the menu; all of it is discarded when the menu closes.
 struct MenuOpening {
@@ -36,12 +37,6 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
              std::int32_t hotkey, PadCombo heldCombo = {});
 MenuAction pollMenuAction();
 void setPlayerControl(Player player, bool enabled, int flags);
-
-// Categories of the model in catalogue row `row` (-1 outside the catalogue, where `animal` tells an animal,
-// which gets the animals' list, from a human).
-int categoryCount(int row, bool animal = false);
-// Label index of category `position`; 8 (the empty label) past the end of the row's list.
-int categoryLabelIndex(int position, int row, bool animal = false);
 
 // The row, the skin label and the group of the record's model, after an opening, a pick or a load.
 void followModel(MenuOpening& opening, const Appearance& appearance);

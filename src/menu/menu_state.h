@@ -7,6 +7,15 @@ namespace vestora {
 
 enum class MenuMode : std::int32_t { MainBar = 0, SaveLoad = 1, SkinList = 2, Categories = 3, Editor = 4 };
 
+// Items of the main bar, by the cursor's MainBar x. The first shows the current model's name.
+enum MainBarItem : std::int32_t {
+    kSkinItem = 0,
+    kPickSkinItem = 1,
+    kSaveItem = 2,
+    kLoadItem = 3,
+    kMainBarItems = 4
+};
+
 enum class MenuAction : std::int32_t { None = 0, Select, Back, Left, Right, Up, Down };
 
 struct MenuCursor {
@@ -20,14 +29,5 @@ struct MenuCursor {
 
 // The menu's current screen: one global, read by the screens and written by their key handlers.
 extern MenuMode menuMode;
-
-} // namespace vestora
-
-namespace vestora {
-
-// The 25 save names shown in the save/load grid; a name longer than the cell holds is cut.
-inline constexpr int kSaveSlots = 25;
-inline constexpr int kSaveNameSize = 80;
-using SaveNameList = std::array<std::array<char, kSaveNameSize>, kSaveSlots>;
 
 } // namespace vestora

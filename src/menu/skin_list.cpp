@@ -1,5 +1,6 @@
 #include "menu/skin_list.h"
 
+#include "common/stepping.h"
 #include "menu/draw.h"
 #include "peds/ped_catalog.h"
 #include "peds/skin_switch.h"
@@ -11,15 +12,10 @@ int skinPageCount(int addonCount) {
 }
 
 int skinPageLines(int row, int addonCount) {
-    const unsigned r = static_cast<unsigned>(row);
-    if (r <= 19u) return 5;
-    if (r >= 680u && r <= 699u) return 1;
-    if (r >= 720u && r <= 739u) return 6;
-    if (row >= kFirstAddonRow) {
-        const int pageStart = kFirstAddonRow + (row - kFirstAddonRow) / kSkinPageRows * kSkinPageRows;
-        const int left = kFirstAddonRow + addonCount - pageStart;
-        if (left > 0 && left < kSkinPageRows) return left;
-    }
+    if (row < kFirstAddonRow) return catalogPageLines(row);
+    const int pageStart = kFirstAddonRow + (row - kFirstAddonRow) / kSkinPageRows * kSkinPageRows;
+    const int left = kFirstAddonRow + addonCount - pageStart;
+    if (left > 0 && left < kSkinPageRows) return left;
     return kSkinPageRows;
 }
 
@@ -63,14 +59,8 @@ void drawSkinList(int page, int line, float left, float top, const AddonPedList&
 void stepPage(MenuAction action, MenuCursor& cursor, int addonCount) {
     std::int32_t& page = cursor.xOf(MenuMode::SkinList);
     std::int32_t& line = cursor.yOf(MenuMode::SkinList);
-    const int pages = skinPageCount(addonCount);
-    if (action == MenuAction::Left) {
-        if (page <= 0 || page > pages) page = pages;
-        --page;
-    } else if (action == MenuAction::Right) {
-        ++page;
-        if (page >= pages) page = 0;
-    }
+    if (action == MenuAction::Left || action == MenuAction::Right)
+        page = stepping::wrapped(action == MenuAction::Right, page, 0, skinPageCount(addonCount) - 1);
     const int lines = skinPageLines(page * kSkinPageRows + line, addonCount);
     if (line >= lines) line = lines - 1;
 }
@@ -99,18 +89,10 @@ void handleSkinListKey(MenuAction action, Appearance& appearance, MenuCursor& cu
     case MenuAction::Back: menuMode = MenuMode::MainBar; break;
     case MenuAction::Left:
     case MenuAction::Right: stepPage(action, cursor, addons.count); break;
-    case MenuAction::Up: {
-        const int lines = skinPageLines(row, addons.count);
-        if (line <= 0) line = lines;
-        --line;
+    case MenuAction::Up:
+    case MenuAction::Down:
+        line = stepping::wrapped(action == MenuAction::Down, line, 0, skinPageLines(row, addons.count) - 1);
         break;
-    }
-    case MenuAction::Down: {
-        const int lines = skinPageLines(row, addons.count);
-        ++line;
-        if (line >= lines) line = 0;
-        break;
-    }
     case MenuAction::None: break;
     }
 }

@@ -3,14 +3,16 @@
 #include "appearance/appearance.h"
 #include "menu/menu_state.h"
 #include "peds/addon_peds.h"
+#include "peds/ped_catalog.h"
 #include "weapons/weapon_apply.h"
 
 #include <cstdint>
 
 namespace vestora {
 
-inline constexpr int kSkinPages = 37; // the catalogue's pages; add-on peds follow on pages of their own
-inline constexpr int kSkinPageRows = 20;
+inline constexpr int kSkinPages =
+    kCatalogPages; // the catalogue's pages; add-on peds follow on pages of their own
+inline constexpr int kSkinPageRows = kCatalogPageRows;
 inline constexpr int kFirstAddonRow = kSkinPages * kSkinPageRows; // row of the first add-on ped
 
 // The catalogue's pages and one page for every twenty add-on peds (or part of twenty).

@@ -18,6 +18,47 @@ inline constexpr int kPedModelRows = 692; // rows that hold a model; the rest ar
 
 enum class PedKind { Protagonist, FreemodeFemale, FreemodeMale, Animal, Human };
 
+// What a row is, by its position. Row -1 (a model outside the catalogue) and rows past the end are plain
+// humans.
+constexpr bool rowBetween(int row, int first, int last) {
+    return row >= first && row <= last;
+}
+constexpr bool isProtagonistRow(int row) {
+    return rowBetween(row, 0, 2);
+}
+constexpr bool isFreemodeRow(int row) {
+    return row == 3 || row == 4;
+}
+// The protagonists and the freemode characters: the models with tattoo lists, indexed by row.
+constexpr bool wearsTattoos(int row) {
+    return rowBetween(row, 0, 4);
+}
+constexpr bool isAnimalRow(int row) {
+    return rowBetween(row, 700, 725);
+}
+// Empty rows that shape the picker pages; they hold no model and are never shown.
+constexpr bool isSpacerRow(int row) {
+    return rowBetween(row, 5, 19) || rowBetween(row, 681, 699) || rowBetween(row, 726, 739);
+}
+constexpr PedKind pedKind(int row) {
+    if (isProtagonistRow(row)) return PedKind::Protagonist;
+    if (row == 3) return PedKind::FreemodeFemale;
+    if (row == 4) return PedKind::FreemodeMale;
+    if (isAnimalRow(row)) return PedKind::Animal;
+    return PedKind::Human;
+}
+
+// The picker shows the catalogue twenty rows to a page. Selectable lines of the page that holds a row: the
+// first page, the last human's page and the last animal page are short; the spacers fill them up.
+inline constexpr int kCatalogPageRows = 20;
+inline constexpr int kCatalogPages = kPedRows / kCatalogPageRows;
+constexpr int catalogPageLines(int row) {
+    if (rowBetween(row, 0, 19)) return 5;
+    if (rowBetween(row, 680, 699)) return 1;
+    if (rowBetween(row, 720, 739)) return 6;
+    return kCatalogPageRows;
+}
+
 struct PedRow {
     const char* modelName;   // the game's model name; its name hash is the model hash
     const char* displayName; // text shown in the skin picker
@@ -775,8 +816,7 @@ inline constexpr PedRow kPedCatalog[] = {
 };
 static_assert(std::size(kPedCatalog) == kPedRows);
 
-// Row -1 (a model outside the catalogue) and rows past the end count as Human and have empty names.
-PedKind pedKind(int row);
+// Row -1 (a model outside the catalogue) and rows past the end have empty names.
 const char* pedModelName(int row);
 const char* pedDisplayName(int row);
 

@@ -1,22 +1,13 @@
 #include "peds/skin_switch.h"
 
+#include "host/notification.h"
 #include "host/script_host.h"
-#include "menu/draw.h"
-#include "menu/menu_state.h"
 #include "peds/ped_catalog.h"
-#include "tattoos/tattoo_catalog.h"
+#include "tattoos/tattoo_apply.h"
 
 namespace vestora {
 
 namespace {
-
-constexpr bool isProtagonistRow(int row) {
-    return static_cast<unsigned>(row) <= 2u;
-}
-
-constexpr bool isTattooRow(int row) {
-    return static_cast<unsigned>(row) <= 4u;
-}
 
 void waitFrame() {
     host::scriptWait(0);
@@ -35,38 +26,19 @@ void pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
     appearance.model = newModel;
     const bool same = newModel == oldModel;
 
-    // The weapons travel in a pair of lists of this change; the held weapon is kept to be held again.
-    WeaponObjectList carriedA;
-    ThrownAmmoList carriedB;
-    std::uint32_t held = 0;
-    bool heldCaptured = false;
-    if (!same) {
-        if (PED::IS_PED_HUMAN(ped)) {
-            captureLoadout(ped, carriedA, carriedB, &held);
-            heldCaptured = true;
-        } else {
-            carriedA = snapshotA;
-            carriedB = snapshotB;
-        }
-    }
+    // The weapons travel with this change; the held weapon is held again.
+    CarriedWeapons carried;
+    if (!same) carried = takeWeapons(ped, snapshotA, snapshotB, true);
 
     appearance.tattoosKept = same;
     appearance.faceKept = same;
-    if (isTattooRow(row) && !same) appearance.tattoos.fill(TattooSlot{-1, -1});
+    if (wearsTattoos(row) && !same) appearance.tattoos.fill(TattooSlot{-1, -1});
     captureFace(appearance, row, false);
 
     changeModel(appearance, weaponState, row, !same, false, restorePending);
 
     const Ped newPed = PLAYER::PLAYER_PED_ID();
-    if (!same) {
-        if (PED::IS_PED_HUMAN(newPed)) {
-            const std::uint32_t hold = heldCaptured ? held : GAMEPLAY::GET_HASH_KEY("WEAPON_UNARMED");
-            restoreLoadout(newPed, carriedA, carriedB, hold);
-        } else {
-            snapshotA = carriedA;
-            snapshotB = carriedB;
-        }
-    }
+    if (!same) giveCarriedWeapons(newPed, carried, std::nullopt, &snapshotA, &snapshotB);
     captureClothing(appearance, newPed);
     captureWeapon(appearance, newPed, weaponState);
     rememberPed(appearance, newPed);
@@ -104,8 +76,8 @@ void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
         while (!STREAMING::HAS_MODEL_LOADED(model)) waitFrame();
         PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
         PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());
-        restorePending = static_cast<unsigned>(row) > 2u;
-        if (!applyAll && (row == 3 || row == 4)) applyHeadBlend(appearance, PLAYER::PLAYER_PED_ID());
+        restorePending = !isProtagonistRow(row);
+        if (!applyAll && isFreemodeRow(row)) applyHeadBlend(appearance, PLAYER::PLAYER_PED_ID());
         waitFrame();
     }
     if (applyAll) {
@@ -119,32 +91,23 @@ void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
     STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
 }
 
-void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
+bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
                                const WeaponObjectList& snapshotA, const ThrownAmmoList& snapshotB) {
     const Player player = PLAYER::PLAYER_ID();
     Ped ped = PLAYER::PLAYER_PED_ID();
-    if (!ENTITY::DOES_ENTITY_EXIST(ped)) return;
+    if (!ENTITY::DOES_ENTITY_EXIST(ped)) return false;
     (void)ENTITY::GET_ENTITY_MODEL(ped);
     // Both are asked every time, as the game expects of a watcher.
     const bool dead = ENTITY::IS_ENTITY_DEAD(ped);
     const bool arrested = PLAYER::IS_PLAYER_BEING_ARRESTED(player, true);
-    if (!dead && !arrested) return;
-
-    menuMode = MenuMode::MainBar;
-    if (!restorePending) return;
+    if (!dead && !arrested) return false;
+    if (!restorePending) return true;
     showNotification("Switching to player");
 
     const std::uint32_t model = returnModel != 0 ? returnModel : GAMEPLAY::GET_HASH_KEY("player_one");
     STREAMING::REQUEST_MODEL(model);
-    WeaponObjectList carriedA;
-    ThrownAmmoList carriedB;
-    if (PED::IS_PED_HUMAN(ped)) {
-        captureLoadout(ped, carriedA, carriedB, nullptr);
-    } else {
-        // An animal carries nothing; its weapons wait in the kept lists and must not be stranded there.
-        carriedA = snapshotA;
-        carriedB = snapshotB;
-    }
+    // An animal carries nothing; its weapons wait in the kept lists and must not be stranded there.
+    const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
     while (!STREAMING::HAS_MODEL_LOADED(model)) waitFrame();
     PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
     PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());
@@ -156,8 +119,8 @@ void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
         waitFrame();
         ped = PLAYER::PLAYER_PED_ID();
     }
-    if (PED::IS_PED_HUMAN(ped))
-        restoreLoadout(ped, carriedA, carriedB, GAMEPLAY::GET_HASH_KEY("WEAPON_UNARMED"));
+    giveCarriedWeapons(ped, carried, std::nullopt, nullptr, nullptr);
+    return true;
 }
 
 } // namespace vestora

@@ -7,16 +7,6 @@
 
 namespace vestora {
 
-// What the script function keeps for the life of the plug-in besides the hotkey.
-struct ScriptState {
-    std::int32_t settingsStatus = 0;
-    Appearance appearance;
-    std::uint32_t returnModel = 0;
-    bool restorePending = false;
-    WeaponObjectList snapshotA; // weapons waiting while the player cannot hold them
-    ThrownAmmoList snapshotB;
-};
-
 void pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
               bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB);
 // Picks a model by its hash (an add-on ped), as pickSkin picks a catalogue row: the row is the model's own,
@@ -28,8 +18,9 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
 void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
                  bool& restorePending);
 // The kept lists are read (not changed) when the player dies or is arrested as a model that cannot hold
-// weapons: the weapons waiting there come back on the protagonist.
-void restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
+// weapons: the weapons waiting there come back on the protagonist. True when the player was dead or arrested,
+// so the menu starts again from the main bar.
+bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
                                const WeaponObjectList& snapshotA, const ThrownAmmoList& snapshotB);
 
 } // namespace vestora

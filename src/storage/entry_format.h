@@ -1,7 +1,8 @@
 #pragma once
-// The data file's save slots: the entry line of one Appearance, reading it back, and the slot operations.
+// The data file's text: the entry line of one Appearance and reading it back, numbers and lines. Pure text
+// work: no game, no files, no messages.
 #include "appearance/appearance.h"
-#include "menu/menu_state.h"
+#include "common/version.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@ inline constexpr int kDataFileLines = 27; // header, hotkey, 25 slots
 inline constexpr int kFirstSlotLine = 2;  // 0-based line of slot 0
 inline constexpr const char* kLineBreak = "\r\n";
 inline constexpr std::string_view kHeaderPrefix = "Vestora.ini ";
-inline constexpr std::string_view kVersion = "v2.1";
+inline constexpr std::string_view kVersion = kVersionText;
 
 // The version a header line names: what follows as many characters as "Vestora.ini " has (those are not
 // compared). Empty for a shorter line.
@@ -34,10 +35,7 @@ std::string_view lineAt(std::string_view text, int index);
 std::string cleanSaveName(std::string_view name);
 
 std::string writeEntry(std::string_view name, const Appearance& appearance);
-// Reads the whole entry into the record, or leaves the record untouched and shows "Damaged data file.".
+// Reads the whole entry into the record, or leaves the record untouched and answers false.
 bool readEntry(std::string_view line, Appearance& appearance);
-bool saveSlot(int slot, std::string_view name, const Appearance& appearance);
-bool loadSlot(int slot, Appearance& appearance);
-void readSaveNames(SaveNameList& names);
 
 } // namespace vestora

@@ -1,11 +1,12 @@
 #include "storage/save_load.h"
 
+#include "common/stepping.h"
 #include "host/natives.h"
+#include "host/notification.h"
 #include "host/script_host.h"
-#include "menu/draw.h"
 #include "peds/ped_catalog.h"
 #include "peds/skin_switch.h"
-#include "storage/entry_format.h"
+#include "storage/save_slots.h"
 
 #include <cstring>
 
@@ -50,60 +51,51 @@ void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::u
     }
     const Ped ped = PLAYER::PLAYER_PED_ID();
     const std::uint32_t current = ENTITY::GET_ENTITY_MODEL(ped);
-    if (static_cast<unsigned>(catalogIndex(current)) <= 2) returnModel = current;
+    if (isProtagonistRow(catalogIndex(current))) returnModel = current;
     const int row = catalogIndex(appearance.model);
     weaponState = weaponEntryFor(appearance.weapon);
 
-    WeaponObjectList tempA;
-    ThrownAmmoList tempB;
-    if (PED::IS_PED_HUMAN(ped)) {
-        captureLoadout(ped, tempA, tempB, nullptr);
-    } else {
-        tempA = snapshotA;
-        tempB = snapshotB;
-    }
+    const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
     changeModel(appearance, weaponState, row, true, true, restorePending);
-
     const Ped newPed = PLAYER::PLAYER_PED_ID();
-    if (PED::IS_PED_HUMAN(newPed)) {
-        restoreLoadout(newPed, tempA, tempB, appearance.weapon);
-    } else {
-        snapshotA = tempA;
-        snapshotB = tempB;
-    }
+    giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB);
     rememberPed(appearance, newPed);
 }
 
-int handleSaveLoadKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, WeaponEntry& weaponState,
-                      std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
-                      ThrownAmmoList& snapshotB) {
+SaveLoadResult handleSaveLoadKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
+                                 WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
+                                 WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
     std::int32_t& x = cursor.xOf(MenuMode::SaveLoad);
     std::int32_t& y = cursor.yOf(MenuMode::SaveLoad);
     switch (action) {
     case MenuAction::Select: {
         const int slot = wrapped(x) * kGridSize + wrapped(y);
         const std::int32_t operation = cursor.xOf(MenuMode::MainBar);
-        if (operation == 2) {
+        if (operation == kSaveItem) {
             menuMode = MenuMode::MainBar;
             const std::string name = askSaveName();
-            if (!name.empty() && saveSlot(slot, name, appearance)) return 1;
+            if (!name.empty() && saveSlot(slot, name, appearance)) return SaveLoadResult::Saved;
             showNotification("Save failed.");
-            return 0;
+            return SaveLoadResult::Nothing;
         }
-        if (operation == 3) {
+        if (operation == kLoadItem) {
             loadLook(slot, appearance, weaponState, returnModel, restorePending, snapshotA, snapshotB);
-            return 2;
+            return SaveLoadResult::LoadAttempted;
         }
-        return 0;
+        return SaveLoadResult::Nothing;
     }
-    case MenuAction::Back: menuMode = MenuMode::MainBar; return 0;
-    case MenuAction::Left: x = x <= 0 ? kGridSize - 1 : x - 1; return 0;
-    case MenuAction::Right: x = x + 1 >= kGridSize ? 0 : x + 1; return 0;
-    case MenuAction::Up: y = y <= 0 ? kGridSize - 1 : y - 1; return 0;
-    case MenuAction::Down: y = y + 1 >= kGridSize ? 0 : y + 1; return 0;
-    case MenuAction::None: return 0;
+    case MenuAction::Back: menuMode = MenuMode::MainBar; return SaveLoadResult::Nothing;
+    case MenuAction::Left:
+    case MenuAction::Right:
+        x = stepping::wrapped(action == MenuAction::Right, x, 0, kGridSize - 1);
+        return SaveLoadResult::Nothing;
+    case MenuAction::Up:
+    case MenuAction::Down:
+        y = stepping::wrapped(action == MenuAction::Down, y, 0, kGridSize - 1);
+        return SaveLoadResult::Nothing;
+    case MenuAction::None: return SaveLoadResult::Nothing;
     }
-    return 0;
+    return SaveLoadResult::Nothing;
 }
 
 } // namespace vestora

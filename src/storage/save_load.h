@@ -1,6 +1,8 @@
 #pragma once
 // The save/load grid's key handler, the save-name prompt and putting a saved look on the player.
-#include "storage/storage.h"
+#include "menu/menu_state.h"
+#include "storage/save_slots.h"
+#include "weapons/weapon_apply.h"
 
 #include <string>
 
@@ -10,5 +12,10 @@ namespace vestora {
 std::string askSaveName();
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::uint32_t& returnModel,
               bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB);
+// What the menu must refresh after a key on the save/load grid.
+enum class SaveLoadResult { Nothing, Saved, LoadAttempted };
+SaveLoadResult handleSaveLoadKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
+                                 WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
+                                 WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB);
 
 } // namespace vestora

@@ -1,12 +1,14 @@
 #include "storage/settings.h"
 
+#include "common/text.h"
 #include "host/key_names.h"
 #include "host/keyboard.h"
 #include "host/natives.h"
-#include "menu/draw.h"
+#include "host/notification.h"
 #include "peds/ped_catalog.h"
 #include "storage/entry_format.h"
 #include "storage/file_system.h"
+#include "storage/save_slots.h"
 #include "weapons/weapon_catalog.h"
 
 #include <algorithm>
@@ -290,7 +292,7 @@ std::string convertOldEntry(std::string_view line) {
             }
             position = 1;
         } else if (k == 1) {
-            if (row == 3 || row == 4) {
+            if (isFreemodeRow(row)) {
                 deriveParents(v, face);
                 append(out, "0");
             } else {
@@ -299,7 +301,7 @@ std::string convertOldEntry(std::string_view line) {
             position = 2;
         } else if (k == 5 || k == 6) {
             appendInt(out, v);
-            if (row == 3 || row == 4) (k == 5 ? face.hairDrawable : face.hairColor) = v;
+            if (isFreemodeRow(row)) (k == 5 ? face.hairDrawable : face.hairColor) = v;
             position = k + 1;
         } else if (k >= 25 && k <= 30) {
             appendInt(out, static_cast<std::int32_t>(static_cast<std::uint32_t>(v) - 1u));
@@ -320,10 +322,10 @@ std::string convertOldEntry(std::string_view line) {
         }
     }
     for (int p = position + 1; p <= 36; ++p) append(out, defaultValue(p));
-    if (static_cast<unsigned>(row) <= 4) {
+    if (wearsTattoos(row)) {
         for (int i = 0; i < 32; ++i) out += "-1 ";
     }
-    if (row == 3 || row == 4) {
+    if (isFreemodeRow(row)) {
         appendInt(out, face.mother);
         appendInt(out, face.father);
         appendInt(out, face.mix);

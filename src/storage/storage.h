@@ -1,9 +1,7 @@
 #pragma once
 // What the menu and the script function need of the data file "Vestora.ini".
-#include "appearance/appearance.h"
 #include "host/pad_combo.h"
-#include "menu/menu_state.h"
-#include "weapons/weapon_apply.h"
+#include "storage/save_slots.h"
 
 #include <cstdint>
 
@@ -18,10 +16,5 @@ int readSettings(std::int32_t& hotkey, PadCombo& pad);
 // Converts an older data file; settingsStatus becomes 0 once the file is current. A conversion that cannot
 // keep the original or write the result leaves the file as it is and is tried again at the next call.
 void convertOldSaves(std::int32_t& settingsStatus);
-void readSaveNames(SaveNameList& names);
-// 0 nothing to refresh, 1 a slot was saved, 2 a load was attempted.
-int handleSaveLoadKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, WeaponEntry& weaponState,
-                      std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
-                      ThrownAmmoList& snapshotB);
 
 } // namespace vestora

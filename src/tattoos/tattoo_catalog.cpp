@@ -1,7 +1,9 @@
-// The tattoo lists of the five tattoo-wearing models and putting the record's tattoos on the player's ped.
+// The tattoo lists of the five tattoo-wearing models.
 #include "tattoos/tattoo_catalog.h"
 
+#include "common/range.h"
 #include "host/natives.h"
+#include "peds/ped_catalog.h"
 
 #include <cstddef>
 #include <iterator>
@@ -228,11 +230,6 @@ constexpr NameList kCatalog[kTattooKinds][kTattooZones] = {
      list(kMaleFmLeftLeg), list(kMaleFmRightLeg)},
 };
 
-// Negative values compare as huge, so one test rejects both ends.
-constexpr bool below(int value, int limit) {
-    return static_cast<unsigned>(value) < static_cast<unsigned>(limit);
-}
-
 const NameList* listOf(int kind, int zone) {
     if (!below(kind, kTattooKinds) || !below(zone, kTattooZones)) return nullptr;
     return &kCatalog[kind][zone];
@@ -270,7 +267,7 @@ std::uint32_t tattooCollectionHash(int collection) {
 
 int tattooCollectionOf(int kind, int zone, int position) {
     if (position < 0 || !below(kind, kTattooKinds)) return -1;
-    if (kind <= 2) return 0; // the protagonists' tattoos all live in one collection
+    if (isProtagonistRow(kind)) return 0; // the protagonists' tattoos all live in one collection
     // The freemode tattoos are spread over the multiplayer packs; the lowest collection that knows the
     // overlay wins.
     const std::uint32_t overlay = tattooNameHash(kind, zone, position);
@@ -283,23 +280,6 @@ int tattooCollectionOf(int kind, int zone, int position) {
 
 int tattooSlotZone(int slot) {
     return below(slot, kTattooSlots) ? kSlotZones[slot] : -1;
-}
-
-void applyTattoos(const Appearance& appearance, int kind) {
-    if (!below(kind, kTattooKinds)) return;
-    const Ped ped = PLAYER::PLAYER_PED_ID();
-    // The game has no way to remove one tattoo, so every change clears them all and adds the slots again.
-    PED::CLEAR_PED_DECORATIONS(ped);
-    for (int slot = 0; slot < kTattooSlots; ++slot) {
-        const TattooSlot& tattoo = appearance.tattoos[slot];
-        if (tattoo.overlay < 0 || tattoo.collection < 0) continue;
-        const int zone = tattooSlotZone(slot);
-        // A position past the end of its list can only come from a damaged save: leave that slot off.
-        if (below(zone, kTattooZones) && tattoo.overlay >= tattooCount(kind, zone)) continue;
-        const std::uint32_t collection = tattooCollectionHash(tattoo.collection);
-        const std::uint32_t overlay = tattooNameHash(kind, zone, tattoo.overlay);
-        PED::_ADD_PED_DECORATION(ped, collection, overlay);
-    }
 }
 
 } // namespace vestora

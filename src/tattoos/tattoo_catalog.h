@@ -1,8 +1,5 @@
 #pragma once
-// The tattoo lists of the five tattoo-wearing models, by body zone, and putting the record's tattoos on the
-// ped.
-#include "appearance/appearance.h"
-
+// The tattoo lists of the five tattoo-wearing models, by body zone.
 #include <cstdint>
 
 namespace vestora {
@@ -10,6 +7,7 @@ namespace vestora {
 inline constexpr int kTattooKinds = 5; // catalogue rows 0-4
 inline constexpr int kTattooZones = 6; // zones with a list
 inline constexpr int kCollections = 9;
+inline constexpr int kTattooSlots = 16; // record slots; slot n lies in zone tattooSlotZone(n)
 
 const char* tattooCollectionName(int collection);         // "" outside 0..8
 const char* tattooZoneLabel(int zone);                    // the eight labels; "" outside 0..7
@@ -19,6 +17,5 @@ std::uint32_t tattooNameHash(int kind, int zone, int position);
 std::uint32_t tattooCollectionHash(int collection);
 int tattooCollectionOf(int kind, int zone, int position);
 int tattooSlotZone(int slot);
-void applyTattoos(const Appearance& appearance, int kind);
 
 } // namespace vestora

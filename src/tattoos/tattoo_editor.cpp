@@ -4,7 +4,9 @@
 #include "common/stepping.h"
 #include "menu/editor_grid.h"
 
+#include "menu/category_screens.h"
 #include "menu/draw.h"
+#include "tattoos/tattoo_apply.h"
 #include "tattoos/tattoo_catalog.h"
 
 namespace vestora {
@@ -36,7 +38,9 @@ void handleTattooKey(MenuAction action, Appearance& appearance, MenuCursor& curs
     std::int32_t& column = cursor.xOf(MenuMode::Editor);
     switch (action) {
     case MenuAction::Select: grid::selectNext(cursor, kRows); break; // on to "Weapon"
-    case MenuAction::Back: grid::backOrPrevious(cursor, 13); break;  // "Clothing", its last row
+    case MenuAction::Back:                                           // onto "Clothing"
+        grid::backOrPrevious(cursor, landingRowBefore(cursor.yOf(MenuMode::Categories), kind));
+        break;
     case MenuAction::Left: grid::leftOrLeave(cursor); break;
     case MenuAction::Right: grid::nextColumn(cursor, 2); break;
     case MenuAction::Up:

@@ -114,4 +114,31 @@ void restoreLoadout(Ped ped, const WeaponObjectList& listA, const ThrownAmmoList
     WEAPON::SET_CURRENT_PED_WEAPON(ped, weaponToHold, true);
 }
 
+CarriedWeapons takeWeapons(Ped ped, const WeaponObjectList& keptA, const ThrownAmmoList& keptB,
+                           bool askHeld) {
+    CarriedWeapons carried;
+    if (PED::IS_PED_HUMAN(ped)) {
+        std::uint32_t held = 0;
+        captureLoadout(ped, carried.objects, carried.thrown, askHeld ? &held : nullptr);
+        if (askHeld) carried.held = held;
+    } else {
+        carried.objects = keptA;
+        carried.thrown = keptB;
+    }
+    return carried;
+}
+
+void giveCarriedWeapons(Ped newPed, const CarriedWeapons& carried, std::optional<std::uint32_t> weaponToHold,
+                        WeaponObjectList* keepA, ThrownAmmoList* keepB) {
+    if (PED::IS_PED_HUMAN(newPed)) {
+        const std::uint32_t hold = carried.held   ? *carried.held
+                                   : weaponToHold ? *weaponToHold
+                                                  : GAMEPLAY::GET_HASH_KEY("WEAPON_UNARMED");
+        restoreLoadout(newPed, carried.objects, carried.thrown, hold);
+        return;
+    }
+    if (keepA != nullptr) *keepA = carried.objects;
+    if (keepB != nullptr) *keepB = carried.thrown;
+}
+
 } // namespace vestora

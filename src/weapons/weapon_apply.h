@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vestora {
 
@@ -40,5 +41,18 @@ std::uint32_t presentComponents(Ped ped, std::uint32_t weapon, const WeaponEntry
 void captureLoadout(Ped ped, WeaponObjectList& listA, ThrownAmmoList& listB, std::uint32_t* heldWeapon);
 void restoreLoadout(Ped ped, const WeaponObjectList& listA, const ThrownAmmoList& listB,
                     std::uint32_t weaponToHold);
+
+// The weapons on their way across a model change. A ped that can hold weapons gives up its own; any other
+// (an animal) passes on the ones kept while the player could not hold them.
+struct CarriedWeapons {
+    WeaponObjectList objects;
+    ThrownAmmoList thrown;
+    std::optional<std::uint32_t> held; // the weapon the ped held, when asked and it could hold one
+};
+CarriedWeapons takeWeapons(Ped ped, const WeaponObjectList& keptA, const ThrownAmmoList& keptB, bool askHeld);
+// Gives the carried weapons to the new ped if it can hold them, holding the weapon it held before, else
+// weaponToHold, else unarmed. A ped that cannot hold them leaves them in the kept lists, where given.
+void giveCarriedWeapons(Ped newPed, const CarriedWeapons& carried, std::optional<std::uint32_t> weaponToHold,
+                        WeaponObjectList* keepA, ThrownAmmoList* keepB);
 
 } // namespace vestora

@@ -4,6 +4,7 @@
 #include "weapons/weapon_catalog.h"
 
 #include "common/name_hash.h"
+#include "common/range.h"
 #include "host/natives.h"
 #include "peds/ped_catalog.h"
 
@@ -12,11 +13,6 @@
 
 namespace vestora {
 namespace {
-
-// Negative values compare as huge, so one test rejects both ends.
-constexpr bool below(int value, int limit) {
-    return static_cast<unsigned>(value) < static_cast<unsigned>(limit);
-}
 
 constexpr const char* kSlotLabels[] = {"None",  "Extended Clip", "Flashlight", "Suppessor",
                                        "Scope", "Grip",          "Adv Scope"};
@@ -178,13 +174,13 @@ constexpr WeaponHashes kWeaponHashes = buildWeaponHashes();
 
 static_assert(kWeaponHashes.hash[0] == kUnarmedHash && kWeaponHashes.hash[12] == kKnuckleHash);
 
-// The lookup also answers for model hashes; only a weapon hash counts here.
-constexpr int weaponIndexOf(std::uint32_t hash) {
+} // namespace
+
+int weaponIndexOf(std::uint32_t hash) {
+    // The lookup also answers for model hashes; only a weapon hash counts here.
     const int index = catalogIndex(hash);
     return below(index, kWeaponCount) && kWeaponHashes.hash[index] == hash ? index : -1;
 }
-
-} // namespace
 
 std::uint32_t weaponHashAt(int index) {
     return below(index, kWeaponCount) ? GAMEPLAY::GET_HASH_KEY(kWeaponList[index].name) : kUnarmedHash;

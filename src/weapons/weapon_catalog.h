@@ -20,6 +20,8 @@ struct WeaponEntry {
     std::array<std::uint8_t, kComponentSlots> slotComponents{};
 };
 
+// Index 0..61 of a weapon hash; -1 for any other hash.
+int weaponIndexOf(std::uint32_t hash);
 // GET_HASH_KEY of the weapon at index 0..61; the unarmed hash (without asking the game) otherwise.
 std::uint32_t weaponHashAt(int index);
 WeaponEntry weaponEntryFor(std::uint32_t hash);

@@ -1,24 +1,16 @@
 // "Weapon": one weapon of the list, given for trying ("Drop") or kept ("Equip"), its components and tint.
 #include "weapons/weapon_editor.h"
 
-#include "common/name_hash.h"
+#include "common/stepping.h"
+#include "menu/category_screens.h"
 #include "menu/draw.h"
-#include "peds/ped_catalog.h"
 #include "weapons/weapon_apply.h"
 
 namespace vestora {
 namespace {
 
-constexpr int kFixedLines = 3;   // Name, Action, Tint
-constexpr int kLandingLine = 13; // last line of the Clothing list; the Tattoos screen has it too
+constexpr int kFixedLines = 3; // Name, Action, Tint
 constexpr std::uint32_t kScopePartner = 4;
-
-// The lookup also answers for model hashes, so a hit must be checked against the weapon's own name.
-int weaponIndexOf(std::uint32_t hash) {
-    const int index = catalogIndex(hash);
-    if (index < 0 || index >= kWeaponCount) return -1;
-    return nameHash(kWeaponList[index].name) == hash ? index : -1;
-}
 
 int skipOf(const WeaponEntry& state) {
     return state.slotRows[0] == 0 ? 1 : 0;
@@ -64,15 +56,10 @@ void toggleComponent(Appearance& appearance, const WeaponEntry& state, int k, bo
 
 void stepTint(MenuAction action, Appearance& appearance, WeaponEntry& state) {
     const std::uint32_t count = tintCount(appearance.weapon);
-    if (action == MenuAction::Up) {
-        ++appearance.weaponTint;
-        if (weaponIndexOf(appearance.weapon) < 0 || appearance.weaponTint >= count) appearance.weaponTint = 0;
-    } else if (action == MenuAction::Down) {
-        if (appearance.weaponTint == 0) appearance.weaponTint = count;
-        --appearance.weaponTint;
-    } else {
-        return;
-    }
+    if (action != MenuAction::Up && action != MenuAction::Down) return;
+    // A weapon outside the list has no tints (count 0): Up puts it back to 0.
+    appearance.weaponTint =
+        stepping::wrapped(action == MenuAction::Up, appearance.weaponTint, 0, std::int64_t{count} - 1);
     applyWeaponTint(appearance, PLAYER::PLAYER_PED_ID(), state);
 }
 
@@ -82,13 +69,9 @@ void stepWeapon(MenuAction action, Appearance& appearance, WeaponEntry& state) {
     // The weapon being left goes if it was only given for trying; never the unarmed one.
     if (state.dropOnLeave == 1 && index > 0)
         WEAPON::REMOVE_WEAPON_FROM_PED(PLAYER::PLAYER_PED_ID(), appearance.weapon);
-    if (action == MenuAction::Up) {
-        ++index;
-        if (index >= kWeaponCount) index = 0;
-    } else {
-        if (index == 0) index = kWeaponCount;
-        --index;
-    }
+    // A weapon outside the list steps onto unarmed either way.
+    index = index < 0 ? (action == MenuAction::Up ? 0 : -1)
+                      : stepping::wrapped(action == MenuAction::Up, index, 0, kWeaponCount - 1);
     appearance.weapon = weaponHashAt(index);
     state = weaponEntryFor(appearance.weapon);
     const Ped ped = PLAYER::PLAYER_PED_ID();
@@ -119,7 +102,6 @@ void editWeaponValue(MenuAction action, Appearance& appearance, MenuCursor& curs
 
 void handleWeaponKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, int row,
                      WeaponEntry& state) {
-    (void)row; // both screens before this one have a line 13 to land on
     std::int32_t& line = cursor.yOf(MenuMode::Editor);
     std::int32_t& column = cursor.xOf(MenuMode::Editor);
     const int lastLine = rowCountOf(state) + kFixedLines - 1;
@@ -141,9 +123,10 @@ void handleWeaponKey(MenuAction action, Appearance& appearance, MenuCursor& curs
             --line;
             column = 1;
         } else {
-            cursor.yOf(MenuMode::Categories) -= 1;
+            std::int32_t& category = cursor.yOf(MenuMode::Categories);
+            line = landingRowBefore(category, row);
+            category -= 1;
             column = 1;
-            line = kLandingLine;
         }
         break;
     case MenuAction::Left:
@@ -157,13 +140,13 @@ void handleWeaponKey(MenuAction action, Appearance& appearance, MenuCursor& curs
         if (column != 0)
             editWeaponValue(action, appearance, cursor, state);
         else
-            line = line <= 0 ? lastLine : line - 1;
+            line = stepping::wrapped(false, line, 0, lastLine);
         break;
     case MenuAction::Down:
         if (column != 0)
             editWeaponValue(action, appearance, cursor, state);
         else
-            line = line + 1 >= lastLine + 1 ? 0 : line + 1;
+            line = stepping::wrapped(true, line, 0, lastLine);
         break;
     case MenuAction::None: break;
     }

@@ -311,19 +311,18 @@ TEST_F(SkinSwitchTest, DeathOrArrestWithNoProtagonistLeftBecomesPlayerOne) {
         start("mp_f_freemode_01");
         game->world.giveWeapon(player(), hash("WEAPON_KNIFE"), 1);
         restorePending = true;
-        menuMode = MenuMode::Categories;
 
-        restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB); // alive and free: nothing
+        // alive and free: nothing
+        EXPECT_FALSE(restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB));
         EXPECT_TRUE(restorePending);
-        EXPECT_EQ(menuMode, MenuMode::Categories);
 
         if (arrest)
             game->world.arrestPlayer();
         else
             game->world.killPlayer();
-        restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB);
+        EXPECT_TRUE(
+            restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB)); // back to the main bar
         EXPECT_FALSE(restorePending);
-        EXPECT_EQ(menuMode, MenuMode::MainBar);
         EXPECT_EQ(player().model, hash("player_one"));
         EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 1u);
         EXPECT_EQ(player().currentWeapon, kUnarmedHash);
@@ -333,10 +332,8 @@ TEST_F(SkinSwitchTest, DeathOrArrestWithNoProtagonistLeftBecomesPlayerOne) {
 }
 
 TEST_F(SkinSwitchTest, DyingAsAProtagonistWithNothingPendingSwitchesNothing) {
-    menuMode = MenuMode::SkinList;
     game->world.killPlayer();
-    restoreAfterDeathOrArrest(restorePending, hash("player_two"), snapshotA, snapshotB);
-    EXPECT_EQ(menuMode, MenuMode::MainBar);
+    EXPECT_TRUE(restoreAfterDeathOrArrest(restorePending, hash("player_two"), snapshotA, snapshotB));
     EXPECT_EQ(game->world.modelChanges, 0);
     EXPECT_TRUE(game->world.notifications.empty());
 }

@@ -1,5 +1,6 @@
 // Entry lines, number reading, and the slot operations on the data file.
 #include "storage/entry_format.h"
+#include "storage/save_slots.h"
 
 #include "storage_fixture.h"
 
@@ -214,7 +215,8 @@ TEST(entry_format_test, damaged_entries_leave_the_record_alone) {
         EXPECT_TRUE(a.faceKept);
         EXPECT_TRUE(a.tattoosKept);
     }
-    EXPECT_EQ(game.world.notifications, std::vector<std::string>(std::size(cases), "Damaged data file."));
+    // Reading is pure text work: telling the player is the slot operation's job.
+    EXPECT_TRUE(game.world.notifications.empty());
 }
 
 std::vector<std::string> sampleFileLines() {

@@ -2,6 +2,7 @@
 #include "storage/file_system.h"
 
 #include "storage/entry_format.h"
+#include "storage/save_slots.h"
 #include "storage/settings.h"
 #include "storage_fixture.h"
 

@@ -1,5 +1,6 @@
 // Tattoo hashes, the collection search and putting the record's tattoos on the ped, in the simulated game.
 #include "common/name_hash.h"
+#include "tattoos/tattoo_apply.h"
 #include "tattoos/tattoo_catalog.h"
 #include "world/game.h"
 

@@ -1,14 +1,19 @@
+# The Linux builds: the simulator, the tests, the playground, the benchmarks and the soak run.
 find_package(Threads REQUIRED)
 
+# File primitives of every Linux program.
+file(GLOB VESTORA_POSIX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/host/posix/*.cpp)
+add_library(vestora_posix STATIC ${VESTORA_POSIX_SOURCES})
+target_include_directories(vestora_posix PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(vestora_posix PRIVATE ${VESTORA_WARNINGS})
+
 # Linux host: registration, the script as a coroutine of the frame loop, native dispatch into the world.
+# Linking it gives the core its host; the core itself never sees sim/.
 file(GLOB VESTORA_SIM_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sim/*.cpp)
 add_library(vestora_sim STATIC ${VESTORA_SIM_WORLD_SOURCES} ${VESTORA_SIM_HOST_SOURCES})
-target_include_directories(vestora_sim PUBLIC ${CMAKE_SOURCE_DIR}/sim ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(vestora_sim PUBLIC Threads::Threads)
+target_include_directories(vestora_sim PUBLIC ${CMAKE_SOURCE_DIR}/sim ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(vestora_sim PUBLIC vestora_posix Threads::Threads)
 target_compile_options(vestora_sim PRIVATE ${VESTORA_WARNINGS})
-
-# The core calls the host functions, which the simulator defines.
-target_link_libraries(vestora_core PUBLIC vestora_sim)
 
 if(VESTORA_FUZZ)
     # The fuzz build (clang, libFuzzer) needs only the plug-in, the simulator and the targets.
@@ -25,12 +30,13 @@ function(vestora_test_dir dir)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
     if(sources)
         add_executable(test_${dir} ${sources})
+        target_include_directories(test_${dir} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
         target_link_libraries(test_${dir} PRIVATE vestora_core vestora_sim GTest::gtest GTest::gtest_main)
         target_compile_options(test_${dir} PRIVATE ${VESTORA_WARNINGS})
         gtest_discover_tests(test_${dir} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${dir})
     endif()
 endfunction()
-foreach(dir host menu peds appearance tattoos weapons storage scenarios sim)
+foreach(dir host menu peds appearance tattoos weapons storage scenarios)
     vestora_test_dir(${dir})
 endforeach()
 
