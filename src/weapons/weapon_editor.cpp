@@ -57,9 +57,13 @@ void toggleComponent(Appearance& appearance, const WeaponEntry& state, int k, bo
 void stepTint(MenuAction action, Appearance& appearance, WeaponEntry& state) {
     const std::uint32_t count = tintCount(appearance.weapon);
     if (action != MenuAction::Up && action != MenuAction::Down) return;
-    // A weapon outside the list has no tints (count 0): Up puts it back to 0.
-    appearance.weaponTint =
-        stepping::wrapped(action == MenuAction::Up, appearance.weaponTint, 0, std::int64_t{count} - 1);
+    // A weapon outside the list has no tints (count 0): Up puts it back to 0, Down gives the unsigned -1 that
+    // the game reads as no tint.
+    std::uint32_t& tint = appearance.weaponTint;
+    if (count == 0)
+        tint = action == MenuAction::Up ? 0u : 0xFFFFFFFFu;
+    else
+        tint = stepping::wrapped(action == MenuAction::Up, tint, 0, std::int64_t{count} - 1);
     applyWeaponTint(appearance, PLAYER::PLAYER_PED_ID(), state);
 }
 
