@@ -102,7 +102,7 @@ ReadStatus readFirstLines(const char* path, int lineCount, std::string& out) {
 
 ReadStatus readChunks(const char* path, std::size_t maxBytes, ChunkSink sink, void* context) {
     Handle file = kNoHandle;
-    ReadStatus status = openForReading(path, file);
+    ReadStatus status = readStatusOf(openForReading(path, file));
     if (status != ReadStatus::Ok) return status;
     char buffer[kChunkBytes];
     std::size_t done = 0;
