@@ -130,8 +130,8 @@ template <std::size_t N> constexpr CategoryList listOf(const CategoryScreen (&sc
 
 } // namespace
 
-CategoryList categoriesOf(int row, bool animal) {
-    switch (row < 0 && animal ? PedKind::Animal : pedKind(row)) {
+CategoryList categoriesOf(int row) {
+    switch (pedKind(row)) {
     case PedKind::Protagonist: return listOf(kProtagonistScreens);
     case PedKind::FreemodeFemale: return listOf(kFreemodeFemaleScreens);
     case PedKind::FreemodeMale: return listOf(kFreemodeMaleScreens);
@@ -141,17 +141,17 @@ CategoryList categoriesOf(int row, bool animal) {
     return listOf(kOtherScreens);
 }
 
-int categoryCount(int row, bool animal) {
-    return categoriesOf(row, animal).count;
+int categoryCount(int row) {
+    return categoriesOf(row).count;
 }
 
-const CategoryScreen* categoryScreen(int position, int row, bool animal) {
-    const CategoryList list = categoriesOf(row, animal);
+const CategoryScreen* categoryScreen(int position, int row) {
+    const CategoryList list = categoriesOf(row);
     return position >= 0 && position < list.count ? &list.screens[position] : nullptr;
 }
 
-int categoryLabelIndex(int position, int row, bool animal) {
-    const CategoryScreen* screen = categoryScreen(position, row, animal);
+int categoryLabelIndex(int position, int row) {
+    const CategoryScreen* screen = categoryScreen(position, row);
     return screen != nullptr ? screen->label : 8;
 }
 

@@ -35,14 +35,14 @@ struct CategoryList {
     int count;
 };
 
-// The categories of the model in catalogue row `row` (-1 outside the catalogue, where `animal` tells an
-// animal, which gets the animals' list, from a human).
-CategoryList categoriesOf(int row, bool animal = false);
-int categoryCount(int row, bool animal = false);
+// The categories of the model in catalogue row `row` (-1 outside the catalogue, which gets the list of other
+// humans whatever the model is).
+CategoryList categoriesOf(int row);
+int categoryCount(int row);
 // Label index of category `position`; 8 (the empty label) past the end of the row's list.
-int categoryLabelIndex(int position, int row, bool animal = false);
+int categoryLabelIndex(int position, int row);
 // The screen of category `position`, or null outside the list.
-const CategoryScreen* categoryScreen(int position, int row, bool animal = false);
+const CategoryScreen* categoryScreen(int position, int row);
 // The landing row of the category before `position`: where Back from a screen's first row goes.
 int landingRowBefore(int position, int row);
 

@@ -83,36 +83,36 @@ void drawMainBar(int selected, float left, float top, const char* skinLabel) {
 }
 
 void drawCategories(const MenuCursor& cursor, float left, float top, int row, const Appearance& appearance,
-                    const WeaponEntry& weaponState, bool animal) {
+                    const WeaponEntry& weaponState) {
     const int selected = cursor.yOf(MenuMode::Categories);
-    const int count = categoryCount(row, animal);
+    const int count = categoryCount(row);
     for (int i = 0; i < count; ++i) {
         const bool highlighted = menuMode == MenuMode::Categories && i == selected;
         const ColourPair colours = highlighted ? kHighlightColours : kNormalColours;
-        drawMenuLine(categoryLabels[categoryLabelIndex(i, row, animal)], 110, 2,
+        drawMenuLine(categoryLabels[categoryLabelIndex(i, row)], 110, 2,
                      top + 22.0f * static_cast<float>(i + 1), left, 3, false, colours.text, 0.35f, 0,
                      colours.box);
     }
     // The selected category's screen sits beside the list, its first row level with the category.
     drawEditorScreen(menuMode, cursor, left + 114, top + 22.0f * static_cast<float>(selected + 1), row,
-                     appearance, weaponState, animal);
+                     appearance, weaponState);
 }
 
 void drawEditorScreen(MenuMode mode, const MenuCursor& cursor, float left, float top, int row,
-                      const Appearance& appearance, const WeaponEntry& weaponState, bool animal) {
-    const CategoryScreen* screen = categoryScreen(cursor.yOf(MenuMode::Categories), row, animal);
+                      const Appearance& appearance, const WeaponEntry& weaponState) {
+    const CategoryScreen* screen = categoryScreen(cursor.yOf(MenuMode::Categories), row);
     if (screen != nullptr) screen->draw(ScreenView{mode, cursor, left, top, row, appearance, weaponState});
 }
 
 void handleEditorKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, int row,
-                     WeaponEntry& weaponState, bool animal) {
-    const CategoryScreen* screen = categoryScreen(cursor.yOf(MenuMode::Categories), row, animal);
+                     WeaponEntry& weaponState) {
+    const CategoryScreen* screen = categoryScreen(cursor.yOf(MenuMode::Categories), row);
     if (screen != nullptr) screen->handleKey(action, appearance, cursor, row, weaponState);
 }
 
-void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row, bool animal) {
+void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row) {
     std::int32_t& category = cursor.yOf(MenuMode::Categories);
-    const int count = categoryCount(row, animal);
+    const int count = categoryCount(row);
     switch (action) {
     case MenuAction::Select:
     case MenuAction::Right:
@@ -143,19 +143,16 @@ void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance) {
                      63, opening.addons);
     }
     if (menuMode == MenuMode::Categories || menuMode == MenuMode::Editor)
-        drawCategories(cursor, screenWidth * 0.5f - 112, 63, opening.row, appearance, opening.weaponState,
-                       opening.animal);
+        drawCategories(cursor, screenWidth * 0.5f - 112, 63, opening.row, appearance, opening.weaponState);
 }
 
 void followModel(MenuOpening& opening, const Appearance& appearance) {
     opening.row = catalogIndex(appearance.model);
     opening.skinLabel = pedDisplayName(opening.row);
-    opening.animal = false;
     if (opening.row >= 0) return;
-    // Outside the catalogue: an add-on ped shows its name, and the game tells a human from an animal.
+    // Outside the catalogue: an add-on ped shows its name.
     if (const AddonPed* addon = findAddonPed(opening.addons, appearance.model))
         opening.skinLabel = addon->label;
-    opening.animal = !PED::IS_PED_HUMAN(PLAYER::PLAYER_PED_ID());
 }
 
 namespace {
@@ -222,9 +219,9 @@ bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearanc
                           snapshotA, snapshotB, opening.addons);
         if (action == MenuAction::Select) followModel(opening, appearance);
         break;
-    case MenuMode::Categories: handleCategoriesKey(action, cursor, opening.row, opening.animal); break;
+    case MenuMode::Categories: handleCategoriesKey(action, cursor, opening.row); break;
     case MenuMode::Editor:
-        handleEditorKey(action, appearance, cursor, opening.row, opening.weaponState, opening.animal);
+        handleEditorKey(action, appearance, cursor, opening.row, opening.weaponState);
         // A value step was put on the ped: the record describes it.
         if (action == MenuAction::Up || action == MenuAction::Down)
             rememberPed(appearance, PLAYER::PLAYER_PED_ID());

@@ -23,7 +23,6 @@ struct MenuOpening {
     AddonPedList addons;        // the player's add-on peds, read at opening
     const char* skinLabel = ""; // display name of the current catalogue row or add-on ped
     int row = -1;               // catalogue row of the current model
-    bool animal = false;        // the current model is outside the catalogue and not human
     float screenWidth = 1280;   // resolution read once at opening, for the layout
     float screenHeight = 720;
 };
@@ -43,13 +42,13 @@ void followModel(MenuOpening& opening, const Appearance& appearance);
 
 void drawMainBar(int selected, float left, float top, const char* skinLabel);
 void drawCategories(const MenuCursor& cursor, float left, float top, int row, const Appearance& appearance,
-                    const WeaponEntry& weaponState, bool animal = false);
+                    const WeaponEntry& weaponState);
 void drawEditorScreen(MenuMode mode, const MenuCursor& cursor, float left, float top, int row,
-                      const Appearance& appearance, const WeaponEntry& weaponState, bool animal = false);
+                      const Appearance& appearance, const WeaponEntry& weaponState);
 // Hands an action in the editor screen to the selected category's key handler.
 void handleEditorKey(MenuAction action, Appearance& appearance, MenuCursor& cursor, int row,
-                     WeaponEntry& weaponState, bool animal = false);
+                     WeaponEntry& weaponState);
 // Acts on one action in the category list.
-void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row, bool animal = false);
+void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row);
 
 } // namespace vestora

@@ -120,13 +120,14 @@ TEST_F(AddonPedsScenario, addon_pages_follow_the_catalogue_in_file_order_and_pic
         EXPECT_TRUE(drawn(label)) << label;
     EXPECT_TRUE(game->world.notifications.empty());
 
-    // An animal add-on: the weapons wait, and it gets the animals' categories.
+    // An animal add-on: the weapons wait; like every model outside the catalogue it lists the four
+    // categories, and the last one changes nothing on the animal.
     test::pressKeys(*game, {Key::Back, Key::Down});
     pick();
     EXPECT_EQ(game->world.player().model, hash("vt_wolf_01"));
     EXPECT_TRUE(game->world.player().weapons.empty());
-    for (const char* label : {"Grey Wolf", "Face", "Hair", "Clothing"}) EXPECT_TRUE(drawn(label)) << label;
-    EXPECT_FALSE(drawn("Weapon"));
+    for (const char* label : {"Grey Wolf", "Face", "Hair", "Clothing", "Weapon"})
+        EXPECT_TRUE(drawn(label)) << label;
 
     // The menu opened again on the add-on names it; death switches back to the protagonist, armed.
     test::pressKeys(*game, {Key::Back, Key::Back, Key::Back});
