@@ -24,6 +24,7 @@ FILES = [
     ("tattoos/tattoo_apply", 3),
     ("peds/skin_switch", 3),
     ("peds/addon_peds", 3),
+    ("peds/addon_ped_parser", 3),
     ("storage/save_load", 5),
     ("storage/", 3),
     ("menu/draw", 4),

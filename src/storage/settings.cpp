@@ -150,38 +150,6 @@ bool readForConversion(std::string& text) {
 
 } // namespace
 
-void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad) {
-    // The same white space the number reading skips.
-    constexpr std::string_view kSpace = " \t\n\v\f\r";
-    pad = kDefaultPadCombo;
-    const std::size_t start = value.find_first_not_of(kSpace);
-    if (start == std::string_view::npos) {
-        hotkey = kDefaultHotkey;
-        return;
-    }
-    const std::size_t end = value.find_first_of(kSpace, start);
-    const std::string_view key = value.substr(start, end - start);
-    if ((key[0] >= '0' && key[0] <= '9') || key[0] == '+' || key[0] == '-') {
-        std::int32_t code = 0;
-        // A value no key can send would lock the player out of the menu.
-        hotkey = readSigned(value, code) && isUsableKeyCode(code) ? code : kDefaultHotkey;
-    } else {
-        const std::int32_t code = keyCodeOf(key);
-        hotkey = code >= 0 ? code : kDefaultHotkey;
-    }
-    if (end == std::string_view::npos) return;
-    const std::string_view rest = value.substr(end);
-    constexpr std::string_view kPadLabel = "pad:";
-    for (std::size_t i = 0; i + kPadLabel.size() <= rest.size(); ++i) {
-        if (!equalsIgnoringCase(rest.substr(i, kPadLabel.size()), kPadLabel)) continue;
-        std::string_view combo = rest.substr(i + kPadLabel.size());
-        combo.remove_prefix(std::min(combo.size(), combo.find_first_not_of(kSpace)));
-        combo = combo.substr(0, combo.find_last_not_of(kSpace) + 1);
-        readPadCombo(combo, pad); // a combination it cannot read leaves the default
-        return;
-    }
-}
-
 int readSettings(std::int32_t& hotkey) {
     PadCombo pad;
     return readSettings(hotkey, pad);

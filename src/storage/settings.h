@@ -1,5 +1,6 @@
 #pragma once
 // The data file's settings lines (header and hotkey), the default file, and bringing older files up to date.
+#include "storage/hotkey_line.h"
 #include "storage/storage.h"
 
 #include <string>
@@ -8,12 +9,6 @@
 namespace vestora {
 
 inline constexpr const char* kBackupFileName = "Vestora.ini.bak";
-inline constexpr std::int32_t kDefaultHotkey = 119; // F8
-
-// The hotkey line after "Hotkey: ": a virtual-key code or a key name, then optionally "Pad: " and a
-// controller combination. A number is read as it always was, so "Hotkey: 120 Pad: off" still gives an older
-// reader 120.
-void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad);
 
 void writeDefaultDataFile();
 bool rewriteHeader();

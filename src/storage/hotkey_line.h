@@ -1,0 +1,17 @@
+#pragma once
+// The settings line that names the hotkey: text only.
+#include "host/pad_combo.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace vestora {
+
+inline constexpr std::int32_t kDefaultHotkey = 119; // F8
+
+// The hotkey line after "Hotkey: ": a virtual-key code or a key name, then optionally "Pad: " and a
+// controller combination. A number is read as it always was, so "Hotkey: 120 Pad: off" still gives an older
+// reader 120.
+void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad);
+
+} // namespace vestora
