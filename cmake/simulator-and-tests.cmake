@@ -25,17 +25,25 @@ find_package(GTest REQUIRED)
 enable_testing()
 include(GoogleTest)
 
-# One test program per folder of tests/.
+# One test program per folder of tests/, linked with the simulator as its host. A folder named with HOSTLESS
+# tests pure code: its program links the core alone, without sim/ on its include path, so a native call or a
+# file access that creeps into that code fails to build.
 function(vestora_test_dir dir)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "HOSTLESS" "" "")
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
     if(sources)
         add_executable(test_${dir} ${sources})
         target_include_directories(test_${dir} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-        target_link_libraries(test_${dir} PRIVATE vestora_core vestora_sim GTest::gtest GTest::gtest_main)
+        if(arg_HOSTLESS)
+            target_link_libraries(test_${dir} PRIVATE vestora_core GTest::gtest GTest::gtest_main)
+        else()
+            target_link_libraries(test_${dir} PRIVATE vestora_core vestora_sim GTest::gtest GTest::gtest_main)
+        endif()
         target_compile_options(test_${dir} PRIVATE ${VESTORA_WARNINGS})
         gtest_discover_tests(test_${dir} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${dir})
     endif()
 endfunction()
+vestora_test_dir(storage_text HOSTLESS)
 foreach(dir host menu peds appearance tattoos weapons storage scenarios)
     vestora_test_dir(${dir})
 endforeach()

@@ -1,5 +1,6 @@
 #pragma once
 // A simulated game to take the plug-in's native calls, running in its own data folder.
+#include "storage_text/entry_samples.h"
 #include "world/game.h"
 
 #include <gtest/gtest.h>
@@ -12,23 +13,6 @@
 #include <vector>
 
 namespace vestora::test {
-
-inline std::string repeat(const std::string& text, int count) {
-    std::string out;
-    for (int i = 0; i < count; ++i) out += text;
-    return out;
-}
-
-// Lines joined with CR LF; finalBreak adds one after the last.
-inline std::string crlfFile(const std::vector<std::string>& lines, bool finalBreak) {
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) out += "\r\n";
-        out += lines[i];
-    }
-    if (finalBreak) out += "\r\n";
-    return out;
-}
 
 class StorageTest : public ::testing::Test {
   protected:
