@@ -10,10 +10,12 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 mkdir -p build/fuzz/findings
 status=0
-for target in entry settings old_entry file addon; do
+for target in entry entry_editor settings old_entry file addon; do
   work=$root/build/fuzz/corpus/$target
   mkdir -p "$work"
-  cp -n fuzz/corpus/$target/* "$work"/ 2>/dev/null || true
+  # The editor target reads entry lines, so it starts from their seeds.
+  seeds=fuzz/corpus/${target%_editor}
+  cp -n $seeds/* "$work"/ 2>/dev/null || true
   echo "-- fuzz_$target for ${seconds}s"
   if ! ASAN_OPTIONS=detect_leaks=1 build/fuzz/fuzz/fuzz_$target "$work" \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
