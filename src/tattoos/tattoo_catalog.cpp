@@ -19,10 +19,6 @@ constexpr const char* kCollectionNames[] = {
 };
 static_assert(std::size(kCollectionNames) == kCollections);
 
-constexpr const char* kZoneLabels[] = {"Torso",    "Face & Neck", "Left Arm", "Right Arm",
-                                       "Left Leg", "Right Leg",   " ",        "Hair"};
-static_assert(std::size(kZoneLabels) == 8);
-
 // Eight torso slots, one for the face, two per arm, one per leg; the last slot is the hair zone, which has no
 // list and is only ever filled by a loaded look.
 constexpr int kSlotZones[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 3, 3, 4, 5, 7};
@@ -239,10 +235,6 @@ const NameList* listOf(int kind, int zone) {
 
 const char* tattooCollectionName(int collection) {
     return below(collection, kCollections) ? kCollectionNames[collection] : "";
-}
-
-const char* tattooZoneLabel(int zone) {
-    return below(zone, static_cast<int>(std::size(kZoneLabels))) ? kZoneLabels[zone] : "";
 }
 
 const char* tattooName(int kind, int zone, int position) {

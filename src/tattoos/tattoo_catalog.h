@@ -10,7 +10,6 @@ inline constexpr int kCollections = 9;
 inline constexpr int kTattooSlots = 16; // record slots; slot n lies in zone tattooSlotZone(n)
 
 const char* tattooCollectionName(int collection);         // "" outside 0..8
-const char* tattooZoneLabel(int zone);                    // the eight labels; "" outside 0..7
 const char* tattooName(int kind, int zone, int position); // "" outside the lists
 int tattooCount(int kind, int zone);
 std::uint32_t tattooNameHash(int kind, int zone, int position);

@@ -148,12 +148,6 @@ TEST(tattoo_catalog_test, the_last_slot_is_the_hair_and_others_have_no_zone) {
     EXPECT_EQ(tattooSlotZone(kTattooSlots - 1), 7);
     EXPECT_EQ(tattooSlotZone(-1), -1);
     EXPECT_EQ(tattooSlotZone(16), -1);
-
-    EXPECT_STREQ(tattooZoneLabel(1), "Face & Neck");
-    EXPECT_STREQ(tattooZoneLabel(6), " ");
-    EXPECT_STREQ(tattooZoneLabel(7), "Hair");
-    EXPECT_STREQ(tattooZoneLabel(8), "");
-    EXPECT_STREQ(tattooZoneLabel(-1), "");
 }
 
 } // namespace
