@@ -2,6 +2,7 @@
 // Test fixture: a simulated game with the plug-in attached, and helpers that press the menu's controls the
 // way a player does (one control per 200 ms action window).
 #include "host/plugin.h"
+#include "menu/draw.h"
 #include "menu/menu_state.h"
 #include "world/game.h"
 
@@ -144,6 +145,15 @@ class GameTest : public ::testing::Test {
     void press(Key key, int settle = 2) { test::press(*game, key, settle); }
     const sim::Frame& frame() const { return game->frame(); }
     bool drawn(const std::string& text) const { return game->frame().hasText(text); }
+    // The main bar item drawn in the highlight colours while the player is Michael, -1 when none is.
+    int highlightedItem() const {
+        const char* labels[] = {"Michael", "Pick Skin", "Save", "Load"};
+        for (int i = 0; i < 4; ++i) {
+            const sim::TextDraw* text = frame().findText(labels[i]);
+            if (text != nullptr && text->colour == kHighlightColours.text) return i;
+        }
+        return -1;
+    }
 
     std::unique_ptr<sim::Game> game;
 };

@@ -77,15 +77,6 @@ TEST(MenuCategories, KeysWrapEnterAndLeave) {
 
 class MenuTest : public test::GameTest {
   protected:
-    // The main bar item drawn in the highlight colours, -1 when none is.
-    int highlightedItem() const {
-        const char* labels[] = {"Michael", "Pick Skin", "Save", "Load"};
-        for (int i = 0; i < 4; ++i) {
-            const sim::TextDraw* text = frame().findText(labels[i]);
-            if (text != nullptr && text->colour == kHighlightColours.text) return i;
-        }
-        return -1;
-    }
     bool menuShown() const { return drawn("Vestora v2.1"); }
     void hotkeyAfterInterval() {
         game->step(13);

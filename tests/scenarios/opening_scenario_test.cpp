@@ -36,15 +36,6 @@ class OpeningScenario : public GameTest {
     void release(const std::vector<PadButton>& buttons) {
         for (PadButton b : buttons) game->releasePadButton(b);
     }
-    // The main bar item drawn in the highlight colours, -1 when none is.
-    int highlightedItem() const {
-        const char* labels[] = {"Michael", "Pick Skin", "Save", "Load"};
-        for (int i = 0; i < 4; ++i) {
-            const sim::TextDraw* text = frame().findText(labels[i]);
-            if (text != nullptr && text->colour == vestora::kHighlightColours.text) return i;
-        }
-        return -1;
-    }
     // Holds the combination until the menu opens; the milliseconds it took, or -1 after a second.
     int holdUntilOpen(const std::vector<PadButton>& buttons) {
         hold(buttons);
