@@ -2,8 +2,8 @@
 // always a whole file of 27 lines.
 #include "fuzz_host.h"
 #include "storage/entry_format.h"
-#include "storage/settings.h"
 #include "storage/save_slots.h"
+#include "storage/settings.h"
 #include "storage/storage.h"
 
 #include <cstdio>
