@@ -1,6 +1,6 @@
 #pragma once
 // A quiet simulated game for the fuzz targets: natives work, nothing is recorded, each run in its own folder.
-#include "storage/file_system.h"
+#include "host/file_system.h"
 #include "world/game.h"
 
 #include <cstdio>

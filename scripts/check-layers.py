@@ -13,6 +13,11 @@ LAYERS = ["common", "host", "catalogues", "look and file", "menu kit", "screens"
 
 FILES = [
     ("common/", 0),
+    ("catalog/", 2),
+    ("look/", 3),
+    ("screens/", 5),
+    ("plugin/menu_controller", 6),
+    ("plugin/", 7),
     ("host/plugin", 7),
     ("host/", 1),
     ("peds/ped_catalog", 2),

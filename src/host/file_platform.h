@@ -1,5 +1,5 @@
 #pragma once
-// The platform's file primitives under the careful file operations of storage/file_system.h. Each binding
+// The platform's file primitives under the careful file operations of host/file_system.h. Each binding
 // implements them: src/host/win/ on Windows, src/host/posix/ in the Linux builds.
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "peds/addon_peds.h"
 
-#include "storage/file_system.h"
+#include "host/file_system.h"
 
 namespace vestora {
 

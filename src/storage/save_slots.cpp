@@ -1,8 +1,8 @@
 #include "storage/save_slots.h"
 
+#include "host/file_system.h"
 #include "host/notification.h"
 #include "storage/entry_format.h"
-#include "storage/file_system.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Every write of the data file replaces it whole or not at all, whichever step fails.
-#include "storage/file_system.h"
+#include "host/file_system.h"
 
 #include "storage/entry_format.h"
 #include "storage/save_slots.h"

@@ -1,4 +1,4 @@
-#include "storage/file_system.h"
+#include "host/file_system.h"
 
 #include "host/file_platform.h"
 
