@@ -1,18 +1,18 @@
 // Benchmarks of the plug-in core against the replay host: one menu frame per screen next to the bare native
 // calls of that frame, heap allocations per frame, the catalogue lookup, the slot operations and start-up.
+#include "catalog/ped_catalog.h"
+#include "catalog/weapon_catalog.h"
 #include "host/keyboard.h"
 #include "host/plugin.h"
 #include "host/script_host.h"
 #include "menu/draw.h"
 #include "menu/menu_controller.h"
 #include "peds/addon_peds.h"
-#include "peds/ped_catalog.h"
 #include "replay_host.h"
 #include "screens.h"
 #include "storage/entry_format.h"
 #include "storage/save_slots.h"
 #include "trace.h"
-#include "weapons/weapon_catalog.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // One editor cell over whatever an entry line reads into: drawn and stepped without an overflow, in the
 // simulated game. Seeded from the entry lines' corpus.
+#include "catalog/ped_catalog.h"
 #include "fuzz_host.h"
 #include "menu/menu_controller.h"
-#include "peds/ped_catalog.h"
 #include "storage/entry_format.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "appearance/appearance.h"
 
-#include "peds/ped_catalog.h"
+#include "catalog/ped_catalog.h"
 
 #include <bit>
 

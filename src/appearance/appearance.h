@@ -1,7 +1,7 @@
 #pragma once
 // The one record of the player's look, and the operations that move it between the record and the ped.
+#include "catalog/tattoo_catalog.h"
 #include "host/natives.h"
-#include "tattoos/tattoo_catalog.h"
 
 #include <array>
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include "common/stepping.h"
 #include "menu/editor_grid.h"
 
+#include "catalog/ped_catalog.h"
 #include "menu/category_screens.h"
 #include "menu/draw.h"
-#include "peds/ped_catalog.h"
 
 namespace vestora {
 

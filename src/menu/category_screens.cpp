@@ -3,7 +3,7 @@
 #include "appearance/clothing_editor.h"
 #include "appearance/face_detail_editor.h"
 #include "appearance/face_editor.h"
-#include "peds/ped_catalog.h"
+#include "catalog/ped_catalog.h"
 #include "tattoos/tattoo_editor.h"
 #include "weapons/weapon_editor.h"
 

@@ -3,8 +3,8 @@
 // draws beside it and takes its keys. One constant table per group, read by the menu controller for the
 // labels, the drawing and the keys, and by the editors for their neighbours' rows.
 #include "appearance/appearance.h"
+#include "catalog/weapon_catalog.h"
 #include "menu/menu_state.h"
-#include "weapons/weapon_catalog.h"
 
 namespace vestora {
 

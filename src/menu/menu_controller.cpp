@@ -1,5 +1,6 @@
 #include "menu/menu_controller.h"
 
+#include "catalog/ped_catalog.h"
 #include "common/stepping.h"
 #include "common/version.h"
 #include "host/keyboard.h"
@@ -8,7 +9,6 @@
 #include "menu/category_screens.h"
 #include "menu/draw.h"
 #include "menu/skin_list.h"
-#include "peds/ped_catalog.h"
 #include "storage/save_load.h"
 #include "storage/storage.h"
 

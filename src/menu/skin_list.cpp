@@ -1,8 +1,8 @@
 #include "menu/skin_list.h"
 
+#include "catalog/ped_catalog.h"
 #include "common/stepping.h"
 #include "menu/draw.h"
-#include "peds/ped_catalog.h"
 #include "peds/skin_switch.h"
 
 namespace vestora {

@@ -1,9 +1,9 @@
 #pragma once
 // The skin list: the ped catalogue twenty rows to a page, and picking a row.
 #include "appearance/appearance.h"
+#include "catalog/ped_catalog.h"
 #include "menu/menu_state.h"
 #include "peds/addon_peds.h"
-#include "peds/ped_catalog.h"
 #include "weapons/weapon_apply.h"
 
 #include <cstdint>

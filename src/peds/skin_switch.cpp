@@ -1,8 +1,8 @@
 #include "peds/skin_switch.h"
 
+#include "catalog/ped_catalog.h"
 #include "host/notification.h"
 #include "host/script_host.h"
-#include "peds/ped_catalog.h"
 #include "tattoos/tattoo_apply.h"
 
 namespace vestora {

@@ -1,7 +1,7 @@
 #include "storage/entry_format.h"
 
+#include "catalog/ped_catalog.h"
 #include "common/text.h"
-#include "peds/ped_catalog.h"
 
 namespace vestora {
 

@@ -1,10 +1,10 @@
 #include "storage/save_load.h"
 
+#include "catalog/ped_catalog.h"
 #include "common/stepping.h"
 #include "host/natives.h"
 #include "host/notification.h"
 #include "host/script_host.h"
-#include "peds/ped_catalog.h"
 #include "peds/skin_switch.h"
 #include "storage/save_slots.h"
 

@@ -1,15 +1,15 @@
 #include "storage/settings.h"
 
+#include "catalog/ped_catalog.h"
+#include "catalog/weapon_catalog.h"
 #include "common/text.h"
 #include "host/file_system.h"
 #include "host/key_names.h"
 #include "host/keyboard.h"
 #include "host/natives.h"
 #include "host/notification.h"
-#include "peds/ped_catalog.h"
 #include "storage/entry_format.h"
 #include "storage/save_slots.h"
-#include "weapons/weapon_catalog.h"
 
 #include <algorithm>
 

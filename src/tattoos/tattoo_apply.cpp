@@ -1,10 +1,10 @@
 // Putting the record's tattoos on the player's ped.
 #include "tattoos/tattoo_apply.h"
 
+#include "catalog/ped_catalog.h"
+#include "catalog/tattoo_catalog.h"
 #include "common/range.h"
 #include "host/natives.h"
-#include "peds/ped_catalog.h"
-#include "tattoos/tattoo_catalog.h"
 
 namespace vestora {
 

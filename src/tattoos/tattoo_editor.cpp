@@ -4,10 +4,10 @@
 #include "common/stepping.h"
 #include "menu/editor_grid.h"
 
+#include "catalog/tattoo_catalog.h"
 #include "menu/category_screens.h"
 #include "menu/draw.h"
 #include "tattoos/tattoo_apply.h"
-#include "tattoos/tattoo_catalog.h"
 
 namespace vestora {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // "Weapon": pick a weapon, try it or keep it, fit components, choose its tint.
 #include "appearance/appearance.h"
+#include "catalog/weapon_catalog.h"
 #include "menu/menu_state.h"
-#include "weapons/weapon_catalog.h"
 
 namespace vestora {
 

@@ -1,8 +1,8 @@
 // A save damaged or edited by hand may hold any 32-bit number at every position. Loading such a look, drawing
 // every editor over it and stepping every value cell up and down must stay well defined (the sanitizer
 // build checks every sum) and bring each stepped value back into its range.
+#include "catalog/ped_catalog.h"
 #include "menu/menu_controller.h"
-#include "peds/ped_catalog.h"
 #include "sim_fixture.h"
 #include "storage/save_load.h"
 

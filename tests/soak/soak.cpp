@@ -6,9 +6,9 @@
 //   vestora-soak [--frames N] [--seed S]
 //
 // A failure prints the seed, the frame and what broke, and exits 1; rerun with the printed seed to replay it.
+#include "catalog/ped_catalog.h"
 #include "host/plugin.h"
 #include "menu/menu_state.h"
-#include "peds/ped_catalog.h"
 #include "world/game.h"
 
 #include <malloc.h>

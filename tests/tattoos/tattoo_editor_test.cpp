@@ -1,6 +1,6 @@
 #include "tattoos/tattoo_editor.h"
 
-#include "tattoos/tattoo_catalog.h"
+#include "catalog/tattoo_catalog.h"
 #include "world/game.h"
 
 #include "sim_fixture.h"

@@ -1,6 +1,6 @@
 // The player ped's state as JSON (--state) and as the terminal's side panel.
+#include "catalog/ped_catalog.h"
 #include "common/name_hash.h"
-#include "peds/ped_catalog.h"
 #include "play.h"
 #include "world/data_tattoos.h"
 

@@ -1,5 +1,5 @@
 // The weapon catalogue against the game's weapon and component data, and its lookups that need no game.
-#include "weapons/weapon_catalog.h"
+#include "catalog/weapon_catalog.h"
 
 #include "common/name_hash.h"
 #include "world/data_weapons.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "catalog/weapon_list.h"
 #include "common/name_hash.h"
-#include "weapons/weapon_list.h"
 
 namespace vestora {
 

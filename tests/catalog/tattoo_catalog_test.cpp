@@ -1,5 +1,5 @@
 // The tattoo lists against the game's own overlay data, and the parts of the catalogue that need no game.
-#include "tattoos/tattoo_catalog.h"
+#include "catalog/tattoo_catalog.h"
 
 #include "common/name_hash.h"
 #include "world/data_tattoos.h"

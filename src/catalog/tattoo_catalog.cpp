@@ -1,9 +1,9 @@
 // The tattoo lists of the five tattoo-wearing models.
-#include "tattoos/tattoo_catalog.h"
+#include "catalog/tattoo_catalog.h"
 
+#include "catalog/ped_catalog.h"
 #include "common/range.h"
 #include "host/natives.h"
-#include "peds/ped_catalog.h"
 
 #include <cstddef>
 #include <iterator>

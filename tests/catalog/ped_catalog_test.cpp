@@ -1,4 +1,4 @@
-#include "peds/ped_catalog.h"
+#include "catalog/ped_catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "catalog/weapon_list.h"
 #include "common/name_hash.h"
-#include "weapons/weapon_list.h"
 #include "world/game_data.h"
 
 namespace vestora {

@@ -1,12 +1,12 @@
 // Constant weapon data: slot labels, component names, the weapons with components of their own, tints and the
 // thrown weapons. Hashes the game needs at run time come from GET_HASH_KEY; lookups by hash compare against
 // name hashes computed at compile time.
-#include "weapons/weapon_catalog.h"
+#include "catalog/weapon_catalog.h"
 
+#include "catalog/ped_catalog.h"
 #include "common/name_hash.h"
 #include "common/range.h"
 #include "host/natives.h"
-#include "peds/ped_catalog.h"
 
 #include <iterator>
 #include <string_view>

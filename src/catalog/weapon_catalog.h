@@ -1,6 +1,6 @@
 #pragma once
 // Constant weapon data: the 62 weapons, their components, component slots, tints and thrown weapons.
-#include "weapons/weapon_list.h"
+#include "catalog/weapon_list.h"
 
 #include <array>
 #include <cstdint>

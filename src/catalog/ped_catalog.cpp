@@ -1,4 +1,4 @@
-#include "peds/ped_catalog.h"
+#include "catalog/ped_catalog.h"
 
 #include <string_view>
 
