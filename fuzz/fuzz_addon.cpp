@@ -1,6 +1,6 @@
 // The add-on list over arbitrary file bytes: any split into pieces gives the same entries, every label ends
 // within its room, and no reading holds more than 2000 entries.
-#include "peds/addon_peds.h"
+#include "look/addon_peds.h"
 
 #include <cstring>
 

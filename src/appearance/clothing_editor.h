@@ -1,6 +1,6 @@
 #pragma once
 // Drawable and texture of every clothing slot: the Face and Hair panels and the Clothing list.
-#include "appearance/appearance.h"
+#include "look/appearance.h"
 #include "menu/menu_state.h"
 
 namespace vestora {

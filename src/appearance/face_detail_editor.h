@@ -1,6 +1,6 @@
 #pragma once
 // "Face Detail" of the freemode characters: hair, eye colour and the thirteen head overlays.
-#include "appearance/appearance.h"
+#include "look/appearance.h"
 #include "menu/menu_state.h"
 
 namespace vestora {

@@ -1,6 +1,6 @@
 #pragma once
 // "Base Face" and "Face Shape" of the freemode characters.
-#include "appearance/appearance.h"
+#include "look/appearance.h"
 #include "menu/menu_state.h"
 
 namespace vestora {

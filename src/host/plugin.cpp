@@ -4,8 +4,8 @@
 #include "host/keyboard.h"
 #include "host/pad_combo.h"
 #include "host/script_host.h"
+#include "look/skin_switch.h"
 #include "menu/menu_controller.h"
-#include "peds/skin_switch.h"
 #include "storage/settings.h"
 
 namespace vestora {

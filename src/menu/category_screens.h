@@ -2,8 +2,8 @@
 // The category screens of each model group: the list the player picks a category from, and the editor that
 // draws beside it and takes its keys. One constant table per group, read by the menu controller for the
 // labels, the drawing and the keys, and by the editors for their neighbours' rows.
-#include "appearance/appearance.h"
 #include "catalog/weapon_catalog.h"
+#include "look/appearance.h"
 #include "menu/menu_state.h"
 
 namespace vestora {

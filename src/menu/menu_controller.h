@@ -1,12 +1,12 @@
 #pragma once
 // The menu: opens over the game, runs its own frame loop until closed.
-#include "appearance/appearance.h"
 #include "host/pad_combo.h"
+#include "look/addon_peds.h"
+#include "look/appearance.h"
+#include "look/weapon_apply.h"
 #include "menu/category_screens.h"
 #include "menu/menu_state.h"
-#include "peds/addon_peds.h"
 #include "storage/save_slots.h"
-#include "weapons/weapon_apply.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "catalog/ped_catalog.h"
 #include "common/stepping.h"
+#include "look/skin_switch.h"
 #include "menu/draw.h"
-#include "peds/skin_switch.h"
 
 namespace vestora {
 

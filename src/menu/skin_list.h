@@ -1,10 +1,10 @@
 #pragma once
 // The skin list: the ped catalogue twenty rows to a page, and picking a row.
-#include "appearance/appearance.h"
 #include "catalog/ped_catalog.h"
+#include "look/addon_peds.h"
+#include "look/appearance.h"
+#include "look/weapon_apply.h"
 #include "menu/menu_state.h"
-#include "peds/addon_peds.h"
-#include "weapons/weapon_apply.h"
 
 #include <cstdint>
 

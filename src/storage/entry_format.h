@@ -1,8 +1,8 @@
 #pragma once
 // The data file's text: the entry line of one Appearance and reading it back, numbers and lines. Pure text
 // work: no game, no files, no messages.
-#include "appearance/appearance.h"
 #include "common/version.h"
+#include "look/appearance.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include "host/natives.h"
 #include "host/notification.h"
 #include "host/script_host.h"
-#include "peds/skin_switch.h"
+#include "look/skin_switch.h"
 #include "storage/save_slots.h"
 
 #include <cstring>

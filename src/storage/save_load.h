@@ -1,8 +1,8 @@
 #pragma once
 // The save/load grid's key handler, the save-name prompt and putting a saved look on the player.
+#include "look/weapon_apply.h"
 #include "menu/menu_state.h"
 #include "storage/save_slots.h"
-#include "weapons/weapon_apply.h"
 
 #include <string>
 

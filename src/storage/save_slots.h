@@ -1,7 +1,7 @@
 #pragma once
 // The data file's save slots: saving a look into one, loading one back and the names the grid shows. The one
 // place that reads and writes slots, and tells the player when that fails.
-#include "appearance/appearance.h"
+#include "look/appearance.h"
 
 #include <array>
 #include <string_view>

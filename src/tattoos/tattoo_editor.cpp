@@ -5,9 +5,9 @@
 #include "menu/editor_grid.h"
 
 #include "catalog/tattoo_catalog.h"
+#include "look/tattoo_apply.h"
 #include "menu/category_screens.h"
 #include "menu/draw.h"
-#include "tattoos/tattoo_apply.h"
 
 namespace vestora {
 namespace {

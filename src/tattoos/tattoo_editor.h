@@ -1,6 +1,6 @@
 #pragma once
 // "Tattoos": one tattoo per slot, fifteen slots grouped by body zone.
-#include "appearance/appearance.h"
+#include "look/appearance.h"
 #include "menu/menu_state.h"
 
 namespace vestora {

@@ -2,9 +2,9 @@
 #include "weapons/weapon_editor.h"
 
 #include "common/stepping.h"
+#include "look/weapon_apply.h"
 #include "menu/category_screens.h"
 #include "menu/draw.h"
-#include "weapons/weapon_apply.h"
 
 namespace vestora {
 namespace {

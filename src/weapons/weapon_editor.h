@@ -1,7 +1,7 @@
 #pragma once
 // "Weapon": pick a weapon, try it or keep it, fit components, choose its tint.
-#include "appearance/appearance.h"
 #include "catalog/weapon_catalog.h"
+#include "look/appearance.h"
 #include "menu/menu_state.h"
 
 namespace vestora {

@@ -1,7 +1,7 @@
 // Add-on peds through the menu: the player's list file, its pages after the catalogue, picks the game
 // refuses, looks saved and loaded, and files written carelessly or at great length.
 #include "common/name_hash.h"
-#include "peds/addon_peds.h"
+#include "look/addon_peds.h"
 #include "sim_fixture.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 // Becoming another model and being switched back after death or arrest, played through the simulated game:
 // through the menu as a player does, and through the switching operations the menu and script loop call.
 #include "catalog/ped_catalog.h"
+#include "look/skin_switch.h"
 #include "menu/draw.h"
-#include "peds/skin_switch.h"
 #include "sim_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "appearance/appearance.h"
+#include "look/appearance.h"
 
 #include "catalog/ped_catalog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Putting the selected weapon on a ped, reading it back, and carrying all weapons across a model change.
-#include "appearance/appearance.h"
 #include "catalog/weapon_catalog.h"
+#include "look/appearance.h"
 
 #include <array>
 #include <cstdint>

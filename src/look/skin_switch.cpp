@@ -1,9 +1,9 @@
-#include "peds/skin_switch.h"
+#include "look/skin_switch.h"
 
 #include "catalog/ped_catalog.h"
 #include "host/notification.h"
 #include "host/script_host.h"
-#include "tattoos/tattoo_apply.h"
+#include "look/tattoo_apply.h"
 
 namespace vestora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Changing the player's model, and switching back to a protagonist after death or arrest.
-#include "appearance/appearance.h"
-#include "weapons/weapon_apply.h"
+#include "look/appearance.h"
+#include "look/weapon_apply.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Putting the selected weapon on a ped, reading it back, and the loadout snapshot, in the simulated game.
-#include "weapons/weapon_apply.h"
+#include "look/weapon_apply.h"
 #include "world/game.h"
 
 #include "sim_fixture.h"

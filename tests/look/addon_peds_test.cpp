@@ -1,6 +1,6 @@
 // The add-on list file: what a line gives, in whatever pieces the bytes arrive, and the bounds of a reading.
 #include "common/name_hash.h"
-#include "peds/addon_peds.h"
+#include "look/addon_peds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "weapons/weapon_apply.h"
+#include "look/weapon_apply.h"
 
 #include "host/script_host.h"
 

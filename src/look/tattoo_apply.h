@@ -1,6 +1,6 @@
 #pragma once
 // Putting the record's tattoos on the player's ped.
-#include "appearance/appearance.h"
+#include "look/appearance.h"
 
 namespace vestora {
 

@@ -1,5 +1,5 @@
 // Reading the add-on list's text: bytes in, entries out, no file and no game.
-#include "peds/addon_peds.h"
+#include "look/addon_peds.h"
 
 #include <cstring>
 #include <new>

@@ -1,4 +1,4 @@
-#include "peds/addon_peds.h"
+#include "look/addon_peds.h"
 
 #include "host/file_system.h"
 

@@ -1,7 +1,7 @@
 // Tattoo hashes, the collection search and putting the record's tattoos on the ped, in the simulated game.
 #include "catalog/tattoo_catalog.h"
 #include "common/name_hash.h"
-#include "tattoos/tattoo_apply.h"
+#include "look/tattoo_apply.h"
 #include "world/game.h"
 
 #include "sim_fixture.h"

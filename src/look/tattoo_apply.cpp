@@ -1,5 +1,5 @@
 // Putting the record's tattoos on the player's ped.
-#include "tattoos/tattoo_apply.h"
+#include "look/tattoo_apply.h"
 
 #include "catalog/ped_catalog.h"
 #include "catalog/tattoo_catalog.h"
