@@ -30,7 +30,7 @@ FILES = [
     ("look/skin_switch", 3),
     ("look/addon_peds", 3),
     ("look/addon_ped_parser", 3),
-    ("storage/save_load", 5),
+    ("screens/save_load", 5),
     ("storage/", 3),
     ("menu/draw", 4),
     ("menu/menu_state", 4),

@@ -6,10 +6,10 @@
 #include "host/keyboard.h"
 #include "host/natives.h"
 #include "host/script_host.h"
-#include "menu/category_screens.h"
+#include "screens/category_screens.h"
 #include "menu/draw.h"
-#include "menu/skin_list.h"
-#include "storage/save_load.h"
+#include "screens/skin_list.h"
+#include "screens/save_load.h"
 #include "storage/storage.h"
 
 namespace vestora {

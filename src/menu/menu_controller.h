@@ -4,7 +4,7 @@
 #include "look/addon_peds.h"
 #include "look/appearance.h"
 #include "look/weapon_apply.h"
-#include "menu/category_screens.h"
+#include "screens/category_screens.h"
 #include "menu/menu_state.h"
 #include "storage/save_slots.h"
 

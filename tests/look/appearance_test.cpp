@@ -1,5 +1,5 @@
 // The record's capture from and apply to the player ped, checked against the simulated game.
-#include "appearance/face_detail_editor.h"
+#include "screens/face_detail_editor.h"
 #include "catalog/ped_catalog.h"
 #include "look/appearance.h"
 #include "world/game.h"

@@ -1,4 +1,4 @@
-#include "appearance/clothing_editor.h"
+#include "screens/clothing_editor.h"
 
 #include "world/game.h"
 

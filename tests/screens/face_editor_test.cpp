@@ -1,4 +1,4 @@
-#include "appearance/face_editor.h"
+#include "screens/face_editor.h"
 
 #include "world/game.h"
 

@@ -1,11 +1,11 @@
 // Drawable and texture of every clothing slot, on any model: the game reports what the model offers.
-#include "appearance/clothing_editor.h"
+#include "screens/clothing_editor.h"
 
 #include "common/stepping.h"
 #include "menu/editor_grid.h"
 
 #include "catalog/ped_catalog.h"
-#include "menu/category_screens.h"
+#include "screens/category_screens.h"
 #include "menu/draw.h"
 
 namespace vestora {

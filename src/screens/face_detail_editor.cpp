@@ -1,11 +1,11 @@
 // "Face Detail": hair style and colours, eye colour and the head overlays, one grid row per head item.
-#include "appearance/face_detail_editor.h"
+#include "screens/face_detail_editor.h"
 
 #include "common/stepping.h"
 #include "menu/editor_grid.h"
 
 #include "catalog/ped_catalog.h"
-#include "menu/category_screens.h"
+#include "screens/category_screens.h"
 #include "menu/draw.h"
 
 namespace vestora {

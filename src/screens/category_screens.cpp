@@ -1,11 +1,11 @@
-#include "menu/category_screens.h"
+#include "screens/category_screens.h"
 
-#include "appearance/clothing_editor.h"
-#include "appearance/face_detail_editor.h"
-#include "appearance/face_editor.h"
+#include "screens/clothing_editor.h"
+#include "screens/face_detail_editor.h"
+#include "screens/face_editor.h"
 #include "catalog/ped_catalog.h"
-#include "tattoos/tattoo_editor.h"
-#include "weapons/weapon_editor.h"
+#include "screens/tattoo_editor.h"
+#include "screens/weapon_editor.h"
 
 #include <iterator>
 

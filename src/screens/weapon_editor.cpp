@@ -1,9 +1,9 @@
 // "Weapon": one weapon of the list, given for trying ("Drop") or kept ("Equip"), its components and tint.
-#include "weapons/weapon_editor.h"
+#include "screens/weapon_editor.h"
 
 #include "common/stepping.h"
 #include "look/weapon_apply.h"
-#include "menu/category_screens.h"
+#include "screens/category_screens.h"
 #include "menu/draw.h"
 
 namespace vestora {

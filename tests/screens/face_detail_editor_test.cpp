@@ -1,4 +1,4 @@
-#include "appearance/face_detail_editor.h"
+#include "screens/face_detail_editor.h"
 
 #include "world/game.h"
 

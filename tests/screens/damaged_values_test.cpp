@@ -4,7 +4,7 @@
 #include "catalog/ped_catalog.h"
 #include "menu/menu_controller.h"
 #include "sim_fixture.h"
-#include "storage/save_load.h"
+#include "screens/save_load.h"
 
 #include <gtest/gtest.h>
 

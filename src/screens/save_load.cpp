@@ -1,4 +1,4 @@
-#include "storage/save_load.h"
+#include "screens/save_load.h"
 
 #include "catalog/ped_catalog.h"
 #include "common/stepping.h"

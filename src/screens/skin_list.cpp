@@ -1,4 +1,4 @@
-#include "menu/skin_list.h"
+#include "screens/skin_list.h"
 
 #include "catalog/ped_catalog.h"
 #include "common/stepping.h"

@@ -1,4 +1,4 @@
-#include "weapons/weapon_editor.h"
+#include "screens/weapon_editor.h"
 
 #include "common/name_hash.h"
 #include "world/game.h"

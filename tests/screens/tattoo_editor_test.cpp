@@ -1,4 +1,4 @@
-#include "tattoos/tattoo_editor.h"
+#include "screens/tattoo_editor.h"
 
 #include "catalog/tattoo_catalog.h"
 #include "world/game.h"

@@ -1,12 +1,12 @@
 // "Tattoos": fifteen slots, one tattoo of the zone's list in each, put on the ped after every step.
-#include "tattoos/tattoo_editor.h"
+#include "screens/tattoo_editor.h"
 
 #include "common/stepping.h"
 #include "menu/editor_grid.h"
 
 #include "catalog/tattoo_catalog.h"
 #include "look/tattoo_apply.h"
-#include "menu/category_screens.h"
+#include "screens/category_screens.h"
 #include "menu/draw.h"
 
 namespace vestora {

@@ -1,6 +1,6 @@
 // The paged skin list: page lengths, moving through lines and pages, drawing, and picking.
 #include "menu/draw.h"
-#include "menu/skin_list.h"
+#include "screens/skin_list.h"
 #include "world/game.h"
 
 #include "sim_fixture.h"

@@ -1,5 +1,5 @@
 // "Base Face" and "Face Shape": parents, mixes and the twenty face-shape features of the freemode characters.
-#include "appearance/face_editor.h"
+#include "screens/face_editor.h"
 
 #include "common/stepping.h"
 #include "menu/editor_grid.h"
