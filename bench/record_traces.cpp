@@ -1,7 +1,7 @@
 // Records one idle frame of every benchmarked menu screen through the simulator, and the full data file the
 // save grid shows. Usage: vestora-bench-record <output folder> (the committed traces live in bench/traces).
 #include "catalog/ped_catalog.h"
-#include "host/plugin.h"
+#include "plugin/plugin.h"
 #include "screens.h"
 #include "storage/entry_format.h"
 #include "storage/save_slots.h"

@@ -44,7 +44,7 @@ function(vestora_test_dir dir)
     endif()
 endfunction()
 vestora_test_dir(storage_text HOSTLESS)
-foreach(dir host catalog look storage menu screens scenarios)
+foreach(dir host catalog look storage menu screens plugin scenarios)
     vestora_test_dir(${dir})
 endforeach()
 

@@ -2,7 +2,7 @@
 // simulated game. Seeded from the entry lines' corpus.
 #include "catalog/ped_catalog.h"
 #include "fuzz_host.h"
-#include "menu/menu_controller.h"
+#include "plugin/menu_controller.h"
 #include "storage/entry_format.h"
 
 namespace {

@@ -27,8 +27,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== ThreadSanitizer: keyboard thread against script thread"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j"$jobs" --target test_host
-TSAN_OPTIONS=halt_on_error=1 build/tsan/test_host --gtest_filter='KeyboardTest.*:PluginTest.*'
+cmake --build --preset tsan -j"$jobs" --target test_host test_plugin
+TSAN_OPTIONS=halt_on_error=1 build/tsan/test_host --gtest_filter='KeyboardTest.*'
+TSAN_OPTIONS=halt_on_error=1 build/tsan/test_plugin --gtest_filter='PluginTest.*'
 
 echo "== Windows build (Vestora.asi)"
 cmake --preset windows >/dev/null

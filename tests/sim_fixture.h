@@ -1,9 +1,9 @@
 #pragma once
 // Test fixture: a simulated game with the plug-in attached, and helpers that press the menu's controls the
 // way a player does (one control per 200 ms action window).
-#include "host/plugin.h"
 #include "menu/draw.h"
 #include "menu/menu_state.h"
+#include "plugin/plugin.h"
 #include "world/game.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // every editor over it and stepping every value cell up and down must stay well defined (the sanitizer
 // build checks every sum) and bring each stepped value back into its range.
 #include "catalog/ped_catalog.h"
-#include "menu/menu_controller.h"
-#include "sim_fixture.h"
+#include "plugin/menu_controller.h"
 #include "screens/save_load.h"
+#include "sim_fixture.h"
 
 #include <gtest/gtest.h>
 

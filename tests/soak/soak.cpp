@@ -7,8 +7,8 @@
 //
 // A failure prints the seed, the frame and what broke, and exits 1; rerun with the printed seed to replay it.
 #include "catalog/ped_catalog.h"
-#include "host/plugin.h"
 #include "menu/menu_state.h"
+#include "plugin/plugin.h"
 #include "world/game.h"
 
 #include <malloc.h>

@@ -1,7 +1,7 @@
 // Driving the plug-in from a key script, without real-time waits: every step leaves the menu the 200 ms it
 // needs between two actions, as a player's hand would.
-#include "host/plugin.h"
 #include "play.h"
+#include "plugin/plugin.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,6 +1,6 @@
 // The library entry point: registers with ScriptHookV on load, unregisters on unload. The host is an import,
 // so it is loaded and initialised before this runs.
-#include "host/plugin.h"
+#include "plugin/plugin.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The menu controller: category lists, the category screen keys, and the frame loop driven as a player
 // would, through the simulated game.
 #include "menu/draw.h"
-#include "menu/menu_controller.h"
+#include "plugin/menu_controller.h"
 #include "sim_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "look/addon_peds.h"
 #include "look/appearance.h"
 #include "look/weapon_apply.h"
-#include "screens/category_screens.h"
 #include "menu/menu_state.h"
+#include "screens/category_screens.h"
 #include "storage/save_slots.h"
 
 #include <cstdint>

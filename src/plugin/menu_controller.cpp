@@ -1,4 +1,4 @@
-#include "menu/menu_controller.h"
+#include "plugin/menu_controller.h"
 
 #include "catalog/ped_catalog.h"
 #include "common/stepping.h"
@@ -6,10 +6,10 @@
 #include "host/keyboard.h"
 #include "host/natives.h"
 #include "host/script_host.h"
-#include "screens/category_screens.h"
 #include "menu/draw.h"
-#include "screens/skin_list.h"
+#include "screens/category_screens.h"
 #include "screens/save_load.h"
+#include "screens/skin_list.h"
 #include "storage/storage.h"
 
 namespace vestora {

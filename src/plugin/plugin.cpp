@@ -1,11 +1,11 @@
-#include "host/plugin.h"
+#include "plugin/plugin.h"
 
 #include "host/guard.h"
 #include "host/keyboard.h"
 #include "host/pad_combo.h"
 #include "host/script_host.h"
 #include "look/skin_switch.h"
-#include "menu/menu_controller.h"
+#include "plugin/menu_controller.h"
 #include "storage/settings.h"
 
 namespace vestora {
