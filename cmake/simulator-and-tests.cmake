@@ -25,27 +25,29 @@ find_package(GTest REQUIRED)
 enable_testing()
 include(GoogleTest)
 
-# One test program per folder of tests/, linked with the simulator as its host. A folder named with HOSTLESS
-# tests pure code: its program links the core alone, without sim/ on its include path, so a native call or a
-# file access that creeps into that code fails to build.
-function(vestora_test_dir dir)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "HOSTLESS" "" "")
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
-    if(sources)
-        add_executable(test_${dir} ${sources})
-        target_include_directories(test_${dir} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-        if(arg_HOSTLESS)
-            target_link_libraries(test_${dir} PRIVATE vestora_core GTest::gtest GTest::gtest_main)
-        else()
-            target_link_libraries(test_${dir} PRIVATE vestora_core vestora_sim GTest::gtest GTest::gtest_main)
-        endif()
-        target_compile_options(test_${dir} PRIVATE ${VESTORA_WARNINGS})
-        gtest_discover_tests(test_${dir} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${dir})
+# One test program per folder of tests/, linked with the simulator as its host. The tests of pure code (the
+# entry and hotkey lines) make a program of their own that links the core alone, without sim/ on its include
+# path, so a native call or a file access that creeps into that code fails to build.
+set(VESTORA_HOSTLESS_TESTS ${CMAKE_SOURCE_DIR}/tests/storage/entry_format_test.cpp
+                           ${CMAKE_SOURCE_DIR}/tests/storage/hotkey_line_test.cpp)
+
+function(vestora_test name hostless)
+    add_executable(test_${name} ${ARGN})
+    target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    if(hostless)
+        target_link_libraries(test_${name} PRIVATE vestora_core GTest::gtest GTest::gtest_main)
+    else()
+        target_link_libraries(test_${name} PRIVATE vestora_core vestora_sim GTest::gtest GTest::gtest_main)
     endif()
+    target_compile_options(test_${name} PRIVATE ${VESTORA_WARNINGS})
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
-vestora_test_dir(storage_text HOSTLESS)
+
+vestora_test(storage_text ON ${VESTORA_HOSTLESS_TESTS})
 foreach(dir host catalog look storage menu screens plugin scenarios)
-    vestora_test_dir(${dir})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+    list(REMOVE_ITEM sources ${VESTORA_HOSTLESS_TESTS})
+    vestora_test(${dir} OFF ${sources})
 endforeach()
 
 foreach(sub tools/play bench tests/soak)

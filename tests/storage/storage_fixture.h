@@ -1,6 +1,6 @@
 #pragma once
 // A simulated game to take the plug-in's native calls, running in its own data folder.
-#include "storage_text/entry_samples.h"
+#include "storage/entry_samples.h"
 #include "world/game.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Entry lines and number reading: text in, text out, with no game behind them (this program links no host).
 #include "storage/entry_format.h"
 
-#include "storage_text/entry_samples.h"
+#include "storage/entry_samples.h"
 
 #include <cstdint>
 #include <string>
