@@ -1,96 +1,75 @@
 #!/usr/bin/env python3
 """Fails on any include in src/ that points up the layers or out of the core.
 
-A file may include files of its own layer or below. The layers, bottom to top, are named in LAYERS; a file's
-layer is the first pattern in FILES that matches its path (without the .h/.cpp ending).
+Each folder of src/ is one layer; LAYERS names them bottom to top. A file may include files of its own folder
+or of a folder below it, never above. The platform bindings (src/host/win/, src/host/posix/) implement the
+host layer and may see the whole core; <windows.h> belongs to src/host/win/ alone.
 """
 import pathlib
 import re
 import sys
 
-LAYERS = ["common", "host", "catalogues", "look and file", "menu kit", "screens", "menu controller",
-          "script loop"]
+LAYERS = ["common", "host", "catalog", "look", "storage", "menu", "screens", "plugin"]
+BINDINGS = ("host/win/", "host/posix/")
 
-FILES = [
-    ("common/", 0),
-    ("catalog/", 2),
-    ("look/", 3),
-    ("screens/", 5),
-    ("plugin/menu_controller", 6),
-    ("plugin/", 7),
-    ("plugin/plugin", 7),
-    ("host/", 1),
-    ("catalog/ped_catalog", 2),
-    ("catalog/weapon_list", 2),
-    ("catalog/weapon_catalog", 2),
-    ("catalog/tattoo_catalog", 2),
-    ("look/appearance", 3),
-    ("look/weapon_apply", 3),
-    ("look/tattoo_apply", 3),
-    ("look/skin_switch", 3),
-    ("look/addon_peds", 3),
-    ("look/addon_ped_parser", 3),
-    ("screens/save_load", 5),
-    ("storage/", 3),
-    ("menu/draw", 4),
-    ("menu/menu_state", 4),
-    ("menu/editor_grid", 4),
-    ("plugin/menu_controller", 6),
-    ("menu/", 5),
-    ("appearance/", 5),
-    ("tattoos/", 5),
-    ("weapons/", 5),
-]
-
-INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
 def layer_of(rel):
-    stem = rel.rsplit(".", 1)[0]
-    for prefix, layer in FILES:
-        if stem.startswith(prefix):
-            return layer
-    return None
+    folder = rel.split("/", 1)[0] if "/" in rel else ""
+    return LAYERS.index(folder) if folder in LAYERS else None
 
 
-def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    src = root / "src"
+def check(src):
     errors = []
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         rel = path.relative_to(src).as_posix()
-        if rel.startswith(("host/win/", "host/posix/")):
-            continue  # the platform bindings implement the host layer and may see the whole core
+        binding = rel.startswith(BINDINGS)
         own = layer_of(rel)
         if own is None:
-            errors.append(f"src/{rel}: no layer assigned (add it to FILES in {sys.argv[0]})")
+            errors.append(f"src/{rel}: not in a layer folder ({', '.join(LAYERS)})")
             continue
         for number, line in enumerate(path.read_text().splitlines(), 1):
             m = INCLUDE.match(line)
             if not m:
                 continue
-            target = m.group(1)
-            if line.lstrip().startswith("#include <") and not (src / target).exists():
-                if target.lower() == "windows.h":
-                    errors.append(f"src/{rel}:{number}: <windows.h> outside src/host/win/")
+            bracket, target = m.groups()
+            where = f"src/{rel}:{number}"
+            if target.lower() == "windows.h":
+                if not rel.startswith("host/win/"):
+                    errors.append(f"{where}: <windows.h> outside src/host/win/")
+                continue
+            if target.startswith(("sim/", "tests/")) or target.split("/", 1)[0] in ("sim", "tests"):
+                errors.append(f"{where}: includes {target}, which is not in the core")
                 continue
             if not (src / target).exists():
-                errors.append(f"src/{rel}:{number}: includes {target}, which is not in the core")
+                if bracket == '"':
+                    errors.append(f"{where}: includes {target}, which is not in the core")
+                continue  # a system or library header
+            if binding:
+                continue
+            if target.startswith(BINDINGS):
+                errors.append(f"{where}: includes the platform binding {target}")
                 continue
             theirs = layer_of(target)
             if theirs is None:
-                errors.append(f"src/{rel}:{number}: {target} has no layer")
+                errors.append(f"{where}: {target} is not in a layer folder")
             elif theirs > own:
-                errors.append(f"src/{rel}:{number}: {LAYERS[own]} includes {target} ({LAYERS[theirs]}), "
-                              "a layer above it")
+                errors.append(f"{where}: {LAYERS[own]} includes {target}, from {LAYERS[theirs]} above it")
+    return errors
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+    errors = check(root / "src")
     for e in errors:
         print(e)
     if errors:
         print(f"{len(errors)} include(s) against the layers", file=sys.stderr)
         return 1
-    print("layers: every include goes down")
+    print("layers: every include goes down (" + " < ".join(LAYERS) + ")")
     return 0
 
 

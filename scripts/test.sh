@@ -10,6 +10,7 @@ scripts/setup-deps.sh
 
 echo "== Layers: every include in src/ goes down"
 python3 scripts/check-layers.py .
+python3 tests/layers/check_layers_test.py
 
 echo "== Simulator build: unit and scenario tests"
 cmake --preset sim >/dev/null

@@ -4,7 +4,7 @@
 #include "storage/entry_format.h"
 #include "storage/save_slots.h"
 #include "storage/settings.h"
-#include "storage_fixture.h"
+#include "storage/storage_fixture.h"
 
 #include <filesystem>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "storage/save_slots.h"
 
 #include "storage/entry_format.h"
-#include "storage_fixture.h"
+#include "storage/storage_fixture.h"
 
 #include <cstdint>
 #include <string>

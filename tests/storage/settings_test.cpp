@@ -3,7 +3,7 @@
 
 #include "storage/entry_format.h"
 #include "storage/save_slots.h"
-#include "storage_fixture.h"
+#include "storage/storage_fixture.h"
 
 #include <string>
 #include <vector>
