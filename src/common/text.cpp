@@ -1,40 +1,29 @@
 #include "common/text.h"
 
+#include <charconv>
 #include <cstring>
 
 namespace vestora {
 
 namespace {
 
-// Decimal digits of value at the start of out, then the terminating zero. Written by hand: snprintf costs
-// more than the rest of a menu line's own work, and the editors format two or three numbers per row every
-// frame.
-void writeDecimal(char* out, bool negative, std::uint32_t magnitude) {
-    char reversed[10];
-    int n = 0;
-    do {
-        reversed[n++] = static_cast<char>('0' + magnitude % 10u);
-        magnitude /= 10u;
-    } while (magnitude != 0);
-    if (negative) *out++ = '-';
-    while (n > 0) *out++ = reversed[--n];
-    *out = '\0';
+// std::to_chars writes the digits with no locale, no allocation and no format string to parse: the editors
+// format two or three numbers per row every frame.
+template <typename Int> NumberText formatDecimal(Int value) {
+    NumberText out;
+    const auto result = std::to_chars(out.text, out.text + sizeof out.text - 1, value);
+    *result.ptr = '\0';
+    return out;
 }
 
 } // namespace
 
 NumberText formatInt(std::int32_t value) {
-    NumberText out;
-    // The magnitude in unsigned arithmetic, so the most negative value needs no special case.
-    const auto bits = static_cast<std::uint32_t>(value);
-    writeDecimal(out.text, value < 0, value < 0 ? 0u - bits : bits);
-    return out;
+    return formatDecimal(value);
 }
 
 NumberText formatUint(std::uint32_t value) {
-    NumberText out;
-    writeDecimal(out.text, false, value);
-    return out;
+    return formatDecimal(value);
 }
 
 char* appendText(char* dst, int size, const char* src) {
