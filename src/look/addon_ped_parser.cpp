@@ -129,6 +129,8 @@ void AddonPedParser::endLine() {
     h ^= h >> 11;
     h += h << 15;
     ped.model = h;
+    std::memcpy(ped.modelName, model_, static_cast<std::size_t>(modelLength_));
+    ped.modelName[wholeCharacters(ped.modelName, modelLength_)] = '\0';
     if (labelEnd_ == 0) {
         std::memcpy(ped.label, model_, static_cast<std::size_t>(modelLength_));
         labelEnd_ = modelLength_;

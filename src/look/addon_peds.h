@@ -17,8 +17,9 @@ inline constexpr std::size_t kMaxAddonFileBytes = 1u << 20;
 inline constexpr int kAddonLabelSize = 64;
 
 struct AddonPed {
-    std::uint32_t model = 0;       // the game's name hash of the model name
-    char label[kAddonLabelSize]{}; // the name to show, or the model name when the line gives none
+    std::uint32_t model = 0;           // the game's name hash of the model name
+    char label[kAddonLabelSize]{};     // the name to show, or the model name when the line gives none
+    char modelName[kAddonLabelSize]{}; // as the line gives it (cut like the label), for the skin find
 };
 
 // The entries of one reading. The storage for all 2000 is taken once, at the first entry, and reused by

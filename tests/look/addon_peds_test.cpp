@@ -73,6 +73,27 @@ TEST(AddonPeds, LinesGiveModelAndName) {
     }
 }
 
+// The skin find matches model names too: each entry keeps its own as written, even when a label is given.
+TEST(AddonPeds, EntriesKeepTheirModelNameAsWritten) {
+    AddonPedList list;
+    const std::string text = "\tMy_Ranger_01  Park Ranger\n" + std::string(100, 'w') + "\nshort\n";
+    AddonPedParser first(list);
+    first.feed(text.data(), text.size());
+    first.finish();
+    ASSERT_EQ(list.count, 3);
+    EXPECT_STREQ(list[0].modelName, "My_Ranger_01");
+    EXPECT_STREQ(list[1].modelName, std::string(kAddonLabelSize - 1, 'w').c_str());
+    EXPECT_STREQ(list[2].modelName, "short");
+    // A reading into the same storage leaves nothing of a longer name before it.
+    const std::string again = "ab Alpha Beta\n";
+    AddonPedParser second(list);
+    second.feed(again.data(), again.size());
+    second.finish();
+    ASSERT_EQ(list.count, 1);
+    EXPECT_STREQ(list[0].modelName, "ab");
+    EXPECT_STREQ(list[0].label, "Alpha Beta");
+}
+
 TEST(AddonPeds, AtMost2000EntriesAreRead) {
     std::string text;
     for (int i = 0; i < 2100; ++i) text += "# note\nped_" + std::to_string(i) + "\n";
