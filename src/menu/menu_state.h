@@ -16,7 +16,8 @@ enum MainBarItem : std::int32_t {
     kMainBarItems = 4
 };
 
-enum class MenuAction : std::int32_t { None = 0, Select, Back, Left, Right, Up, Down };
+// Find opens the skin list's search; only the skin list polls for it.
+enum class MenuAction : std::int32_t { None = 0, Select, Back, Left, Right, Up, Down, Find };
 
 struct MenuCursor {
     std::array<std::int32_t, 5> x{}; // indexed by MenuMode

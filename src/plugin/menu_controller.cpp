@@ -66,6 +66,9 @@ MenuAction pollMenuAction() {
     if (held(187, 33)) return MenuAction::Down;
     if (CONTROLS::IS_CONTROL_JUST_RELEASED(2, 177)) return MenuAction::Back;
     if (CONTROLS::IS_CONTROL_JUST_RELEASED(2, 18)) return MenuAction::Select;
+    // FRONTEND_Y: Y on the pad, Tab on the keyboard. Asked in the skin list only, so no other screen's
+    // frame changes.
+    if (menuMode == MenuMode::SkinList && CONTROLS::IS_CONTROL_JUST_RELEASED(2, 204)) return MenuAction::Find;
     return MenuAction::None;
 }
 
@@ -138,10 +141,11 @@ void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance) {
         drawNameGrid(cursor.yOf(MenuMode::SaveLoad) + 5 * cursor.xOf(MenuMode::SaveLoad),
                      (screenWidth - 1016) * 0.5f, (opening.screenHeight - 110) * 0.5f, opening.saveNames);
     }
-    if (menuMode == MenuMode::SkinList) {
+    if (menuMode == MenuMode::SkinList && opening.find.shown)
+        drawFoundList(opening.find, screenWidth * 0.5f - 202, 63, opening.addons);
+    else if (menuMode == MenuMode::SkinList)
         drawSkinList(cursor.xOf(MenuMode::SkinList), cursor.yOf(MenuMode::SkinList), screenWidth * 0.5f - 202,
                      63, opening.addons);
-    }
     if (menuMode == MenuMode::Categories || menuMode == MenuMode::Editor)
         drawCategories(cursor, screenWidth * 0.5f - 112, 63, opening.row, appearance, opening.weaponState);
 }
@@ -216,7 +220,7 @@ bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearanc
     }
     case MenuMode::SkinList:
         handleSkinListKey(action, appearance, cursor, opening.weaponState, returnModel, restorePending,
-                          snapshotA, snapshotB, opening.addons);
+                          snapshotA, snapshotB, opening.addons, opening.find);
         if (action == MenuAction::Select) followModel(opening, appearance);
         break;
     case MenuMode::Categories: handleCategoriesKey(action, cursor, opening.row); break;

@@ -6,6 +6,7 @@
 #include "look/weapon_apply.h"
 #include "menu/menu_state.h"
 #include "screens/category_screens.h"
+#include "screens/skin_list.h"
 #include "storage/save_slots.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct MenuOpening {
     SaveNameList saveNames{};
     char title[32] = "";
     AddonPedList addons;        // the player's add-on peds, read at opening
+    SkinFind find;              // the skin list's found list, while one is shown
     const char* skinLabel = ""; // display name of the current catalogue row or add-on ped
     int row = -1;               // catalogue row of the current model
     float screenWidth = 1280;   // resolution read once at opening, for the layout

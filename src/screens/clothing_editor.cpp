@@ -148,7 +148,8 @@ void handleSlotPanelKey(MenuAction action, Appearance& appearance, int category,
     case MenuAction::Right: grid::nextColumn(cursor, kColumns); break;
     case MenuAction::Up:
     case MenuAction::Down: stepValues(action, appearance, slot, column); break;
-    case MenuAction::None: break;
+    case MenuAction::None:
+    case MenuAction::Find: break;
     }
 }
 
@@ -177,7 +178,8 @@ void handleClothingKey(MenuAction action, Appearance& appearance, MenuCursor& cu
         else
             stepValues(action, appearance, clothingRowSlot(r + 2, freemode, protagonist), c);
         break;
-    case MenuAction::None: break;
+    case MenuAction::None:
+    case MenuAction::Find: break;
     }
 }
 

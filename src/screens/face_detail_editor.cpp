@@ -140,7 +140,8 @@ void handleFaceDetailKey(MenuAction action, Appearance& appearance, MenuCursor& 
         else
             grid::moveRow(action, cursor, rows);
         break;
-    case MenuAction::None: break;
+    case MenuAction::None:
+    case MenuAction::Find: break;
     }
 }
 

@@ -89,7 +89,8 @@ void handleBaseFaceKey(MenuAction action, Appearance& appearance, MenuCursor& cu
         else
             grid::moveRow(action, cursor, kBaseFaceRows);
         break;
-    case MenuAction::None: break;
+    case MenuAction::None:
+    case MenuAction::Find: break;
     }
 }
 
@@ -112,7 +113,8 @@ void handleFaceShapeKey(MenuAction action, Appearance& appearance, MenuCursor& c
             grid::moveRow(action, cursor, kFaceFeatures);
         }
         break;
-    case MenuAction::None: break;
+    case MenuAction::None:
+    case MenuAction::Find: break;
     }
 }
 

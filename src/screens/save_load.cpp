@@ -25,22 +25,34 @@ int wrapped(int value) {
 
 } // namespace
 
-std::string askSaveName() {
+bool askOnScreenKeyboard(const char* title, const char* initial, int maxLength, char* out, std::size_t size) {
+    if (size == 0) return false;
+    out[0] = '\0';
     for (int attempt = 0; attempt < kKeyboardAttempts; ++attempt) {
-        GAMEPLAY::DISPLAY_ONSCREEN_KEYBOARD(1, "Save Name", "", "Enter a name.", "", "", "", 64);
+        GAMEPLAY::DISPLAY_ONSCREEN_KEYBOARD(1, title, "", initial, "", "", "", maxLength);
         while (GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD() == 0) host::scriptWait(0);
         const int status = GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD();
         if (status == 1) {
             // The text is only valid until the next native call: copy it first.
             const char* result = GAMEPLAY::GET_ONSCREEN_KEYBOARD_RESULT();
-            if (result == nullptr) return {};
-            const void* end = std::memchr(result, '\0', kMaxResultBytes);
-            return std::string(result, end ? static_cast<const char*>(end) - result : kMaxResultBytes);
+            if (result == nullptr) return false;
+            const void* end = std::memchr(result, '\0', size - 1);
+            const std::size_t length =
+                end ? static_cast<std::size_t>(static_cast<const char*>(end) - result) : size - 1;
+            std::memcpy(out, result, length);
+            out[length] = '\0';
+            return true;
         }
-        if (status == 2 || status == 3) return {};
+        if (status == 2 || status == 3) return false;
         host::scriptWait(0);
     }
-    return {};
+    return false;
+}
+
+std::string askSaveName() {
+    char name[kMaxResultBytes + 1];
+    if (!askOnScreenKeyboard("Save Name", "Enter a name.", 64, name, sizeof name)) return {};
+    return name;
 }
 
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::uint32_t& returnModel,
@@ -93,7 +105,8 @@ SaveLoadResult handleSaveLoadKey(MenuAction action, Appearance& appearance, Menu
     case MenuAction::Down:
         y = stepping::wrapped(action == MenuAction::Down, y, 0, kGridSize - 1);
         return SaveLoadResult::Nothing;
-    case MenuAction::None: return SaveLoadResult::Nothing;
+    case MenuAction::None:
+    case MenuAction::Find: return SaveLoadResult::Nothing;
     }
     return SaveLoadResult::Nothing;
 }

@@ -4,10 +4,14 @@
 #include "menu/menu_state.h"
 #include "storage/save_slots.h"
 
+#include <cstddef>
 #include <string>
 
 namespace vestora {
 
+// Runs the game's on-screen keyboard until the player confirms or cancels it; nothing of the menu is drawn
+// meanwhile. True with the confirmed text in out (cut to size), false when cancelled or failed.
+bool askOnScreenKeyboard(const char* title, const char* initial, int maxLength, char* out, std::size_t size);
 // The name the player confirmed on the game's on-screen keyboard; empty when cancelled or failed.
 std::string askSaveName();
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::uint32_t& returnModel,

@@ -2,8 +2,10 @@
 
 #include "catalog/ped_catalog.h"
 #include "common/stepping.h"
+#include "host/notification.h"
 #include "look/skin_switch.h"
 #include "menu/draw.h"
+#include "screens/save_load.h"
 
 namespace vestora {
 
@@ -27,7 +29,189 @@ const char* rowName(int row, const AddonPedList& addons) {
     return addon < addons.count ? addons[addon].label : "";
 }
 
+const char* rowModelName(int row, const AddonPedList& addons) {
+    const int addon = row - kFirstAddonRow;
+    if (addon < 0) return pedModelName(row);
+    return addon < addons.count ? addons[addon].modelName : "";
+}
+
+// One line of a list: the highlighted one between "< " and " >".
+void drawListLine(const char* name, int i, bool highlighted, float left, float top) {
+    char text[96] = "";
+    ColourPair colours = kNormalColours;
+    if (highlighted) {
+        appendText(text, sizeof text, "< ");
+        appendText(text, sizeof text, name);
+        appendText(text, sizeof text, " >");
+        colours = kHighlightColours;
+    } else {
+        appendText(text, sizeof text, name);
+    }
+    drawMenuLine(text, 200, 2, top + 22.0f * static_cast<float>(i), left, 3, false, colours.text, 0.35f, 0,
+                 colours.box);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool contains(const char* name, const char* word, int length) {
+    for (; *name != '\0'; ++name) {
+        int i = 0;
+        while (i < length && name[i] != '\0' && lower(name[i]) == lower(word[i])) ++i;
+        if (i == length) return true;
+    }
+    return false;
+}
+
+// The words of a find text, pointing into it.
+struct FindWords {
+    const char* start[kFindTextSize / 2 + 1];
+    int length[kFindTextSize / 2 + 1];
+    int count = 0;
+};
+
+void splitWords(const char* text, FindWords& words) {
+    words.count = 0;
+    const int capacity = static_cast<int>(std::size(words.start));
+    while (*text != '\0' && words.count < capacity) {
+        while (isBlank(*text)) ++text;
+        const char* start = text;
+        while (*text != '\0' && !isBlank(*text)) ++text;
+        if (text == start) break;
+        words.start[words.count] = start;
+        words.length[words.count] = static_cast<int>(text - start);
+        ++words.count;
+    }
+}
+
+bool rowMatches(int row, const FindWords& words, const AddonPedList& addons) {
+    const char* model = rowModelName(row, addons);
+    const char* name = rowName(row, addons);
+    if (words.count == 0 || model[0] == '\0') return false;
+    for (int w = 0; w < words.count; ++w) {
+        if (!contains(name, words.start[w], words.length[w]) &&
+            !contains(model, words.start[w], words.length[w]))
+            return false;
+    }
+    return true;
+}
+
+int lastListRow(const AddonPedList& addons) {
+    return kFirstAddonRow + (addons.count < kMaxAddonPeds ? addons.count : kMaxAddonPeds);
+}
+
+// Turns the player into the row's model and opens its categories; an add-on the game refuses leaves the
+// player, the record and the list as they were.
+void pickRow(int row, Appearance& appearance, MenuCursor& cursor, WeaponEntry& weaponState,
+             std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
+             ThrownAmmoList& snapshotB, const AddonPedList& addons) {
+    if (row >= kFirstAddonRow) {
+        const int addon = row - kFirstAddonRow;
+        if (addon >= addons.count || !pickAddonPed(appearance, addons[addon].model, weaponState, returnModel,
+                                                   restorePending, snapshotA, snapshotB))
+            return;
+    } else {
+        pickSkin(appearance, row, weaponState, returnModel, restorePending, snapshotA, snapshotB);
+    }
+    cursor.yOf(MenuMode::Categories) = 0;
+    cursor.xOf(MenuMode::Categories) = 0;
+    menuMode = MenuMode::Categories;
+}
+
+// Asks for a find text with the game's on-screen keyboard and shows what it finds; a cancelled keyboard
+// changes nothing.
+void runFind(SkinFind& find, const AddonPedList& addons) {
+    char typed[kFindTextSize];
+    if (!askOnScreenKeyboard("Find Skin", "", kFindMaxLength, typed, sizeof typed)) return;
+    if (applyFind(find, typed, addons) == FindOutcome::NothingFound) showNotification("No skin found.");
+}
+
+void handleFoundListKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
+                        WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
+                        WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB, const AddonPedList& addons,
+                        SkinFind& find) {
+    switch (action) {
+    case MenuAction::Select:
+        if (foundRow(find) < 0) break;
+        pickRow(foundRow(find), appearance, cursor, weaponState, returnModel, restorePending, snapshotA,
+                snapshotB, addons);
+        break;
+    case MenuAction::Back: find.shown = false; break;
+    case MenuAction::Left:
+    case MenuAction::Right:
+        find.page =
+            stepping::wrapped(action == MenuAction::Right, find.page, 0, foundPageCount(find.count) - 1);
+        if (find.line >= foundPageLines(find.page, find.count))
+            find.line = foundPageLines(find.page, find.count) - 1;
+        break;
+    case MenuAction::Up:
+    case MenuAction::Down:
+        find.line = stepping::wrapped(action == MenuAction::Down, find.line, 0,
+                                      foundPageLines(find.page, find.count) - 1);
+        break;
+    case MenuAction::Find: runFind(find, addons); break;
+    case MenuAction::None: break;
+    }
+}
+
 } // namespace
+
+bool skinRowMatches(int row, const char* text, const AddonPedList& addons) {
+    if (row < 0 || row >= lastListRow(addons)) return false;
+    FindWords words;
+    splitWords(text, words);
+    return rowMatches(row, words, addons);
+}
+
+FindOutcome applyFind(SkinFind& find, const char* typed, const AddonPedList& addons) {
+    while (isBlank(*typed)) ++typed;
+    int length = 0;
+    while (typed[length] != '\0' && length < kFindTextSize - 1) ++length;
+    while (length > 0 && isBlank(typed[length - 1])) --length;
+    if (length == 0) {
+        find.shown = false;
+        return FindOutcome::Ended;
+    }
+    char text[kFindTextSize];
+    for (int i = 0; i < length; ++i) text[i] = typed[i];
+    text[length] = '\0';
+    FindWords words;
+    splitWords(text, words);
+    // Counted first: a find that finds nothing leaves the list on screen as it was.
+    const int last = lastListRow(addons);
+    int count = 0;
+    for (int row = 0; row < last; ++row) count += rowMatches(row, words, addons) ? 1 : 0;
+    if (count == 0) return FindOutcome::NothingFound;
+    find.count = 0;
+    for (int row = 0; row < last; ++row) {
+        if (rowMatches(row, words, addons))
+            find.rows[static_cast<std::size_t>(find.count++)] = static_cast<std::int16_t>(row);
+    }
+    for (int i = 0; i <= length; ++i) find.text[i] = text[i];
+    find.shown = true;
+    find.page = 0;
+    find.line = 0;
+    return FindOutcome::Found;
+}
+
+int foundPageCount(int count) {
+    return count <= 0 ? 1 : (count + kSkinPageRows - 1) / kSkinPageRows;
+}
+
+int foundPageLines(int page, int count) {
+    const int left = count - page * kSkinPageRows;
+    return left <= 0 ? 1 : left < kSkinPageRows ? left : kSkinPageRows;
+}
+
+int foundRow(const SkinFind& find) {
+    const int index = find.page * kSkinPageRows + find.line;
+    return index >= 0 && index < find.count ? find.rows[static_cast<std::size_t>(index)] : -1;
+}
 
 void drawSkinList(int page, int line, float left, float top, const AddonPedList& addons) {
     char header[64] = "";
@@ -37,22 +221,23 @@ void drawSkinList(int page, int line, float left, float top, const AddonPedList&
     appendText(header, sizeof header, formatInt(skinPageCount(addons.count)).text);
     drawPageHeader(header);
     for (int i = 0; i < kSkinPageRows; ++i) {
-        const int row = page * kSkinPageRows + i;
-        const char* name = rowName(row, addons);
-        char text[96] = "";
-        ColourPair colours = kNormalColours;
-        if (i == line) {
-            appendText(text, sizeof text, "< ");
-            appendText(text, sizeof text, name);
-            appendText(text, sizeof text, " >");
-            colours = kHighlightColours;
-        } else if (name[0] == '\0') {
-            continue;
-        } else {
-            appendText(text, sizeof text, name);
-        }
-        drawMenuLine(text, 200, 2, top + 22.0f * static_cast<float>(i), left, 3, false, colours.text, 0.35f,
-                     0, colours.box);
+        const char* name = rowName(page * kSkinPageRows + i, addons);
+        // Empty rows keep their place but draw nothing unless the cursor is on them.
+        if (i == line || name[0] != '\0') drawListLine(name, i, i == line, left, top);
+    }
+}
+
+void drawFoundList(const SkinFind& find, float left, float top, const AddonPedList& addons) {
+    char header[kFindTextSize + 64] = "";
+    appendText(header, sizeof header, "Find \"");
+    appendText(header, sizeof header, find.text);
+    appendText(header, sizeof header, "\": ");
+    appendText(header, sizeof header, counterLabel("Page ", find.page + 1, foundPageCount(find.count)).text);
+    drawPageHeader(header);
+    const int lines = find.count - find.page * kSkinPageRows;
+    for (int i = 0; i < kSkinPageRows && i < lines; ++i) {
+        const int row = find.rows[static_cast<std::size_t>(find.page * kSkinPageRows + i)];
+        drawListLine(rowName(row, addons), i, i == find.line, left, top);
     }
 }
 
@@ -67,24 +252,20 @@ void stepPage(MenuAction action, MenuCursor& cursor, int addonCount) {
 
 void handleSkinListKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
                        WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
-                       WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB, const AddonPedList& addons) {
+                       WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB, const AddonPedList& addons,
+                       SkinFind& find) {
+    if (find.shown) {
+        handleFoundListKey(action, appearance, cursor, weaponState, returnModel, restorePending, snapshotA,
+                           snapshotB, addons, find);
+        return;
+    }
     std::int32_t& page = cursor.xOf(MenuMode::SkinList);
     std::int32_t& line = cursor.yOf(MenuMode::SkinList);
     const int row = page * kSkinPageRows + line;
     switch (action) {
     case MenuAction::Select:
-        if (row >= kFirstAddonRow) {
-            // An add-on the game refuses leaves the player, the record and the list as they were.
-            const int addon = row - kFirstAddonRow;
-            if (addon >= addons.count || !pickAddonPed(appearance, addons[addon].model, weaponState,
-                                                       returnModel, restorePending, snapshotA, snapshotB))
-                break;
-        } else {
-            pickSkin(appearance, row, weaponState, returnModel, restorePending, snapshotA, snapshotB);
-        }
-        cursor.yOf(MenuMode::Categories) = 0;
-        cursor.xOf(MenuMode::Categories) = 0;
-        menuMode = MenuMode::Categories;
+        pickRow(row, appearance, cursor, weaponState, returnModel, restorePending, snapshotA, snapshotB,
+                addons);
         break;
     case MenuAction::Back: menuMode = MenuMode::MainBar; break;
     case MenuAction::Left:
@@ -93,6 +274,7 @@ void handleSkinListKey(MenuAction action, Appearance& appearance, MenuCursor& cu
     case MenuAction::Down:
         line = stepping::wrapped(action == MenuAction::Down, line, 0, skinPageLines(row, addons.count) - 1);
         break;
+    case MenuAction::Find: runFind(find, addons); break;
     case MenuAction::None: break;
     }
 }

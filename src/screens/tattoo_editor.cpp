@@ -53,7 +53,8 @@ void handleTattooKey(MenuAction action, Appearance& appearance, MenuCursor& curs
             grid::moveRow(action, cursor, kRows);
         }
         break;
-    case MenuAction::None: break;
+    case MenuAction::None:
+    case MenuAction::Find: break;
     }
 }
 

@@ -152,7 +152,8 @@ void handleWeaponKey(MenuAction action, Appearance& appearance, MenuCursor& curs
         else
             line = stepping::wrapped(true, line, 0, lastLine);
         break;
-    case MenuAction::None: break;
+    case MenuAction::None:
+    case MenuAction::Find: break;
     }
 }
 

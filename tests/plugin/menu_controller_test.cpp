@@ -122,14 +122,16 @@ TEST_F(MenuTest, EveryMenuControlActs) {
         {33, inCategories, Shows::Highlighted, "Hair"},
         {18, {Key::Right}, Shows::Drawn, "Page 1 of 37"},
         {177, {}, Shows::Closed, "Vestora v2.1"},
+        {204, {Key::Right, Key::Select}, Shows::Drawn, "Find \"michael\": Page 1 of 1"}, // typed below
     };
     ASSERT_EQ(std::size(cases), std::size(test::kMenuControls));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         start();
+        game->world.keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "michael"});
         openMenu();
         for (Key key : c.before) press(key);
-        test::pressControl(*game, c.control);
+        test::pressControl(*game, c.control, 8); // time for the on-screen keyboard
         const sim::TextDraw* text = frame().findText(c.text);
         switch (c.shows) {
         case Shows::Highlighted:
