@@ -100,6 +100,13 @@ TEST_F(PlayRun, a_typed_save_name_reaches_the_data_file) {
     EXPECT_NE(readFile(dir / "Vestora.ini").find("<Work Look>"), std::string::npos);
 }
 
+TEST_F(PlayRun, tab_in_the_skin_list_finds_by_the_typed_words) {
+    const RunResult run = runPlay("--dir " + shellQuote(dir.string()) +
+                                  " --keys \"F8 Right Enter type:'cop fem' Tab Enter\" --state");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("\"displayName\": \"Cop Female\""), std::string::npos) << run.out;
+}
+
 TEST_F(PlayRun, death_or_arrest_in_another_model_switches_back_to_a_protagonist) {
     for (const std::string ending : {"kill", "arrest"}) {
         SCOPED_TRACE(ending);

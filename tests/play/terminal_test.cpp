@@ -32,7 +32,8 @@ TEST(terminal_input_test, decodes_the_keys_of_common_terminals) {
          {{InputKey::Enter}, {InputKey::Enter}, {InputKey::Back}, {InputKey::Back}},
          ""},
         {"qk\x03", false, {{InputKey::Char, 'q'}, {InputKey::Char, 'k'}, {InputKey::Quit}}, ""},
-        {"\x1b", false, {}, "\x1b"}, // maybe the start of a sequence
+        {"\tc", false, {{InputKey::Tab}, {InputKey::Char, 'c'}}, ""}, // Tab: the skin list's find
+        {"\x1b", false, {}, "\x1b"},                                  // maybe the start of a sequence
         {"\x1b", true, {{InputKey::Escape}}, ""},
         {"a\x1b[1", false, {{InputKey::Char, 'a'}}, "\x1b[1"},
         {"\x1b[5~\x1b[200~", false, {}, ""}, // keys the menu has no use for are dropped

@@ -155,6 +155,8 @@ std::vector<Input> decodeInput(std::string& buffer, bool flushEscape) {
                 keys.push_back({InputKey::Enter, 0});
             else if (c == 0x7f || c == 0x08)
                 keys.push_back({InputKey::Back, 0});
+            else if (c == 0x09)
+                keys.push_back({InputKey::Tab, 0});
             else if (c == 0x03 || c == 0x04)
                 keys.push_back({InputKey::Quit, 0});
             else if (c >= 0x20 && c < 0x7f)
@@ -241,7 +243,8 @@ int runInteractive(const Options& options) {
         Clock::time_point holdUntil{}, escapeSince{};
         int cols = 80, rows = 24, lastCols = 0, lastRows = 0;
         TermPicture picture;
-        picture.help = " F8 menu  arrows move  Enter select  Bksp/Esc back  k kill  a arrest  q quit";
+        picture.help =
+            " F8 menu  arrows move  Enter select  Bksp/Esc back  Tab find  k kill  a arrest  q quit";
         auto nextFrame = Clock::now();
         bool quit = false;
         while (!quit && stopRequested == 0) {
@@ -297,6 +300,7 @@ int runInteractive(const Options& options) {
                 case InputKey::Enter: game->releaseControl(kControlSelect); break;
                 case InputKey::Back:
                 case InputKey::Escape: game->releaseControl(kControlBack); break;
+                case InputKey::Tab: game->releaseControl(kControlFind); break;
                 case InputKey::FunctionKey:
                     if (keyUp != 0) game->sendKey(keyUp, false, false, true);
                     game->sendKey(in.value, true);

@@ -45,6 +45,7 @@ bool parseKeyName(std::string_view name, Step& step) {
         {"Select", StepKind::Control, kControlSelect},
         {"Back", StepKind::Control, kControlBack},
         {"Esc", StepKind::Control, kControlBack},
+        {"Tab", StepKind::Control, kControlFind},
         {"kill", StepKind::Kill, 0},
         {"arrest", StepKind::Arrest, 0},
     };

@@ -23,10 +23,11 @@ inline constexpr int kControlLeft = 189;
 inline constexpr int kControlRight = 190;
 inline constexpr int kControlUp = 188;
 inline constexpr int kControlDown = 187;
+inline constexpr int kControlFind = 204; // FRONTEND_Y: Tab, or Y on the pad; the skin list's find
 
-// Released controls (Select, Back) act once; held ones (directions) act while held.
+// Released controls (Select, Back, Find) act once; held ones (directions) act while held.
 inline bool isReleaseControl(int control) {
-    return control == kControlSelect || control == kControlBack;
+    return control == kControlSelect || control == kControlBack || control == kControlFind;
 }
 
 struct Step {

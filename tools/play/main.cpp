@@ -18,13 +18,14 @@ At a terminal (no --keys), use the menu as a player would:
   arrow keys         Left, Right, Up, Down
   Enter              Select
   Backspace, Esc     Back
+  Tab                find a skin by name (in the skin list)
   k, a               kill the player, have the player arrested
   q, Ctrl-C          quit
   When the game's on-screen keyboard opens, type a line: Enter confirms, Esc cancels.
 
 Options:
   --keys SCRIPT        run the script without a terminal, as fast as possible. Tokens, blank-separated:
-                       F1..F12  Up Down Left Right  Enter  Back  Esc  Name*N (N times)
+                       F1..F12  Up Down Left Right  Enter  Back  Esc  Tab  Name*N (N times)
                        wait:MS  type:TEXT (next on-screen keyboard confirms TEXT; type:'a b' for blanks;
                        type: alone cancels it)  kill  arrest
   --screenshot FILE    write the last frame as a 1280x720 PNG

@@ -102,6 +102,7 @@ std::string describeStep(const Step& step) {
         case kControlRight: return "Right";
         case kControlUp: return "Up";
         case kControlDown: return "Down";
+        case kControlFind: return "Tab";
         default: return "control " + std::to_string(step.value);
         }
     case StepKind::Wait: return "wait " + std::to_string(step.value) + " ms";
