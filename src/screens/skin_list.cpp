@@ -59,32 +59,39 @@ char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// word is lower case already.
 bool contains(const char* name, const char* word, int length) {
+    const char first = word[0];
     for (; *name != '\0'; ++name) {
-        int i = 0;
-        while (i < length && name[i] != '\0' && lower(name[i]) == lower(word[i])) ++i;
+        if (lower(*name) != first) continue;
+        int i = 1;
+        while (i < length && name[i] != '\0' && lower(name[i]) == word[i]) ++i;
         if (i == length) return true;
     }
     return false;
 }
 
-// The words of a find text, pointing into it.
+// The words of a find text, lowered once, pointing into their own copy of it.
 struct FindWords {
+    char lowered[kFindTextSize];
     const char* start[kFindTextSize / 2 + 1];
     int length[kFindTextSize / 2 + 1];
     int count = 0;
 };
 
 void splitWords(const char* text, FindWords& words) {
+    int n = 0;
+    for (; text[n] != '\0' && n < kFindTextSize - 1; ++n) words.lowered[n] = lower(text[n]);
+    words.lowered[n] = '\0';
     words.count = 0;
-    const int capacity = static_cast<int>(std::size(words.start));
-    while (*text != '\0' && words.count < capacity) {
-        while (isBlank(*text)) ++text;
-        const char* start = text;
-        while (*text != '\0' && !isBlank(*text)) ++text;
-        if (text == start) break;
+    const char* at = words.lowered;
+    while (*at != '\0') {
+        while (isBlank(*at)) ++at;
+        const char* start = at;
+        while (*at != '\0' && !isBlank(*at)) ++at;
+        if (at == start) break;
         words.start[words.count] = start;
-        words.length[words.count] = static_cast<int>(text - start);
+        words.length[words.count] = static_cast<int>(at - start);
         ++words.count;
     }
 }
@@ -182,14 +189,15 @@ FindOutcome applyFind(SkinFind& find, const char* typed, const AddonPedList& add
     text[length] = '\0';
     FindWords words;
     splitWords(text, words);
-    // Counted first: a find that finds nothing leaves the list on screen as it was.
+    // The first match is looked for before the list is touched: a find that finds nothing leaves the list on
+    // screen as it was. The rest are taken from there, so the list is read once whatever matches.
     const int last = lastListRow(addons);
-    int count = 0;
-    for (int row = 0; row < last; ++row) count += rowMatches(row, words, addons) ? 1 : 0;
-    if (count == 0) return FindOutcome::NothingFound;
+    int first = 0;
+    while (first < last && !rowMatches(first, words, addons)) ++first;
+    if (first == last) return FindOutcome::NothingFound;
     find.count = 0;
-    for (int row = 0; row < last; ++row) {
-        if (rowMatches(row, words, addons))
+    for (int row = first; row < last; ++row) {
+        if (row == first || rowMatches(row, words, addons))
             find.rows[static_cast<std::size_t>(find.count++)] = static_cast<std::int16_t>(row);
     }
     for (int i = 0; i <= length; ++i) find.text[i] = text[i];
