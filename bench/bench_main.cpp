@@ -10,6 +10,7 @@
 #include "plugin/plugin.h"
 #include "replay_host.h"
 #include "screens.h"
+#include "screens/skin_list.h"
 #include "storage/entry_format.h"
 #include "storage/save_slots.h"
 #include "trace.h"
@@ -141,6 +142,7 @@ void buildOpening(ScreenBench& s) {
     o.skinLabel = vestora::pedDisplayName(screen.row);
     o.screenWidth = 1280;
     o.screenHeight = 720;
+    if (screen.find[0] != '\0') vestora::applyFind(o.find, screen.find, o.addons);
 }
 
 // What the menu loop does in one frame besides acting on a key: draw, poll, hand the frame back. Not inlined,
@@ -340,6 +342,27 @@ void BM_AddonPedRead(benchmark::State& state, bool fresh) {
     state.counters["bytes"] = static_cast<double>(addonFileBytes);
 }
 
+// ---- [SECTION] The skin find over the catalogue and 2000 add-ons, the most the list can hold
+
+void BM_SkinFind(benchmark::State& state, const char* text) {
+    vestora::AddonPedList addons;
+    vestora::readAddonPeds(addons);
+    if (addons.count != vestora::kMaxAddonPeds) state.SkipWithError("the add-on file was not read whole");
+    auto find = std::make_unique<vestora::SkinFind>();
+    int found = 0;
+    const std::uint64_t before = allocationCount.load();
+    for (auto _ : state) {
+        find->shown = false;
+        find->count = 0;
+        vestora::applyFind(*find, text, addons);
+        found = find->count;
+        benchmark::DoNotOptimize(find->rows.data());
+    }
+    state.counters["allocs"] =
+        static_cast<double>(allocationCount.load() - before) / static_cast<double>(state.iterations());
+    state.counters["rows_found"] = found;
+}
+
 std::filesystem::path workFolder;
 std::filesystem::path previousFolder;
 
@@ -426,6 +449,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StartUp", BM_StartUp);
     benchmark::RegisterBenchmark("AddonPedRead/Opening", BM_AddonPedRead, true);
     benchmark::RegisterBenchmark("AddonPedRead/Reused", BM_AddonPedRead, false);
+    // A few rows, a page of the catalogue, every add-on, two words, and nothing (the list is scanned once).
+    for (const char* text : {"cop", "Female", "add-on ped", "ped 1999", "zebra"})
+        benchmark::RegisterBenchmark(("SkinFind/" + std::string(text)).c_str(), BM_SkinFind, text);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ec;

@@ -57,6 +57,7 @@ int controlOf(char key) {
     case 'R': return 190;
     case 'U': return 188;
     case 'D': return 187;
+    case 'F': return 204;
     }
     return -1;
 }
@@ -66,7 +67,7 @@ int controlOf(char key) {
 void press(sim::Game& game, char key) {
     game.step(20);
     const int control = controlOf(key);
-    if (key == 'S' || key == 'B') {
+    if (key == 'S' || key == 'B' || key == 'F') {
         game.releaseControl(control);
         game.step();
     } else {
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
         game.step(2);
         game.tapKey(kHotkey);
         game.step(3);
+        game.world.keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, screen.find});
         for (const char* key = screen.keys; *key != '\0'; ++key) press(game, *key);
         game.step(20); // idle frames: the menu draws and polls, nothing else
         const bench::Trace trace = traceOf(game, screen.name);

@@ -11,11 +11,12 @@ namespace bench {
 struct Screen {
     const char* name;        // benchmark and trace file name
     const char* playerModel; // the player's model when the game starts
-    const char* keys;        // after opening: R right, L left, U up, D down, S select, B back
+    const char* keys;        // after opening: R right, L left, U up, D down, S select, B back, F find
     vestora::MenuMode mode;  // where the keys leave the menu
     std::array<std::int32_t, 5> x;
     std::array<std::int32_t, 5> y;
-    int row; // catalogue row of the model shown
+    int row;          // catalogue row of the model shown
+    const char* find; // what F types into the on-screen keyboard
 };
 
 using vestora::MenuMode;
@@ -23,16 +24,24 @@ using vestora::MenuMode;
 // Categories of a freemode model: Base Face, Face Shape, Face Detail, Clothing, Tattoos, Weapon. Each editor
 // is entered from the skin list's "Freemode Female" (page 1, line 4).
 inline constexpr Screen kScreens[] = {
-    {"MainBar", "player_zero", "", MenuMode::MainBar, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0},
-    {"SaveGrid", "player_zero", "RRSDR", MenuMode::SaveLoad, {2, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, 0},
-    {"SkinList", "player_zero", "RSR", MenuMode::SkinList, {1, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, 0},
-    {"BaseFace", "player_zero", "RSDDDSS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 0, 0}, 3},
-    {"FaceShape", "player_zero", "RSDDDSDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 1, 0}, 3},
-    {"FaceDetail", "player_zero", "RSDDDSDDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 2, 0}, 3},
-    {"Clothing", "player_zero", "RSDDDSDDDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 3, 0}, 3},
-    {"Tattoos", "player_zero", "RSDDDSDDDDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 4, 0}, 3},
-    {"Weapon", "player_zero", "RSDDDSDDDDDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 5, 0}, 3},
-    {"ProtagonistClothing", "player_zero", "RSSDDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 0, 2, 0}, 0},
+    {"MainBar", "player_zero", "", MenuMode::MainBar, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, ""},
+    {"SaveGrid", "player_zero", "RRSDR", MenuMode::SaveLoad, {2, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, 0, ""},
+    {"SkinList", "player_zero", "RSR", MenuMode::SkinList, {1, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, 0, ""},
+    {"FoundList", "player_zero", "RSF", MenuMode::SkinList, {1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, "Female"},
+    {"BaseFace", "player_zero", "RSDDDSS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 0, 0}, 3, ""},
+    {"FaceShape", "player_zero", "RSDDDSDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 1, 0}, 3, ""},
+    {"FaceDetail", "player_zero", "RSDDDSDDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 2, 0}, 3, ""},
+    {"Clothing", "player_zero", "RSDDDSDDDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 3, 0}, 3, ""},
+    {"Tattoos", "player_zero", "RSDDDSDDDDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 4, 0}, 3, ""},
+    {"Weapon", "player_zero", "RSDDDSDDDDDS", MenuMode::Editor, {1, 0, 0, 0, 0}, {0, 0, 3, 5, 0}, 3, ""},
+    {"ProtagonistClothing",
+     "player_zero",
+     "RSSDDS",
+     MenuMode::Editor,
+     {1, 0, 0, 0, 0},
+     {0, 0, 0, 2, 0},
+     0,
+     ""},
 };
 
 } // namespace bench
