@@ -47,7 +47,7 @@ constexpr bool kCheckRss = true;
 constexpr bool kCheckRss = true;
 #endif
 
-enum class Control { Select, Back, Left, Right, Up, Down, Hotkey };
+enum class Control { Select, Back, Left, Right, Up, Down, Hotkey, Find };
 
 int controlId(Control c) {
     switch (c) {
@@ -58,6 +58,7 @@ int controlId(Control c) {
     case Control::Up: return 188;
     case Control::Down: return 187;
     case Control::Hotkey: return 0;
+    case Control::Find: return 204;
     }
     return 0;
 }
@@ -148,6 +149,7 @@ bool trace = false; // --trace: one line per action, to follow a replayed failur
 
 struct Stats {
     long openings = 0, actions = 0, saves = 0, failedSaves = 0, loads = 0, picks = 0, modelChanges = 0;
+    long finds = 0;
     long deaths = 0, arrests = 0, damages = 0, reloads = 0, conversions = 0, keyMessages = 0;
     long weaponChecks = 0, entryChecks = 0;
 };
@@ -205,8 +207,9 @@ class Soak {
                     static_cast<double>(world().frameNumber) / (seconds > 0 ? seconds : 1));
         std::printf("menu openings: %ld, actions: %ld, key messages: %ld\n", stats_.openings, stats_.actions,
                     stats_.keyMessages);
-        std::printf("skin picks: %ld, model changes: %ld, saves: %ld ok / %ld refused, loads: %ld\n",
-                    stats_.picks, stats_.modelChanges, stats_.saves, stats_.failedSaves, stats_.loads);
+        std::printf(
+            "skin picks: %ld, finds: %ld, model changes: %ld, saves: %ld ok / %ld refused, loads: %ld\n",
+            stats_.picks, stats_.finds, stats_.modelChanges, stats_.saves, stats_.failedSaves, stats_.loads);
         std::printf("deaths: %ld, arrests: %ld, damaged files: %ld, reloads: %ld, conversions: %ld\n",
                     stats_.deaths, stats_.arrests, stats_.damages, stats_.reloads, stats_.conversions);
         std::printf("checks: %ld weapon carries, %ld saved entries against the ped\n", stats_.weaponChecks,
@@ -353,7 +356,7 @@ class Soak {
             return;
         }
         const int id = controlId(c);
-        if (c == Control::Select || c == Control::Back) {
+        if (c == Control::Select || c == Control::Back || c == Control::Find) {
             game_->releaseControl(id);
             step(1);
         } else {
@@ -423,10 +426,11 @@ class Soak {
                             : Control::Down;
         case vestora::MenuMode::SkinList:
             return r < 30   ? Control::Select
-                   : r < 45 ? Control::Up
-                   : r < 60 ? Control::Down
-                   : r < 75 ? Control::Left
-                   : r < 90 ? Control::Right
+                   : r < 44 ? Control::Up
+                   : r < 58 ? Control::Down
+                   : r < 71 ? Control::Left
+                   : r < 84 ? Control::Right
+                   : r < 92 ? Control::Find
                             : Control::Back;
         case vestora::MenuMode::SaveLoad:
             return r < 40   ? Control::Select
@@ -476,7 +480,13 @@ class Soak {
             std::printf("%llu menu mode %d control %d -> mode %d, displays %d\n",
                         static_cast<unsigned long long>(world().frameNumber), static_cast<int>(mode),
                         static_cast<int>(c), static_cast<int>(vestora::menuMode), world().keyboardDisplays);
-        if (world().keyboardDisplays != displays) {
+        if (world().keyboardDisplays != displays && mode == vestora::MenuMode::SkinList) {
+            // A find: the keyboard's text only chooses rows; nothing reaches the file.
+            for (int i = 0; i < 200 && world().keyboardStatus == 0; ++i) step(1);
+            step(3);
+            if (game_->readDataFile() != expected_) fail("a find changed the data file");
+            ++stats_.finds;
+        } else if (world().keyboardDisplays != displays) {
             checkSave(nextKeyboard, notesBefore);
         } else if (mayChangeModel) {
             if (mode == vestora::MenuMode::SkinList && vestora::menuMode == vestora::MenuMode::Categories) {
