@@ -335,7 +335,7 @@ World::World() {
 
 void World::installAddonModels() {
     for (const AddonModel& m : kAddonModels)
-        models[joaat(m.name)] = ModelInfo{m.name, m.human, true, m.inImage, m.ped};
+        models[joaat(m.name)] = ModelInfo{m.name, m.human, true, m.inImage, m.ped, m.loads};
 }
 
 void World::fail(const std::string& message) {
@@ -668,7 +668,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (loadedModels.count(m)) return 1;
         auto it = modelRequests.find(m);
         auto info = models.find(m);
-        if (it != modelRequests.end() && info != models.end() && info->second.inImage &&
+        if (it != modelRequests.end() && info != models.end() && info->second.inImage && info->second.loads &&
             frameNumber >= it->second + static_cast<std::uint64_t>(streamingFrames)) {
             loadedModels.insert(m);
             modelRequests.erase(it);

@@ -93,6 +93,9 @@ struct ModelInfo {
     bool valid = true;
     bool inImage = true;
     bool ped = true; // false for the other models the game holds (vehicles, props)
+    // False for a model whose files never finish streaming (broken add-on files, the streaming limits): it is
+    // in the image and a ped, but HAS_MODEL_LOADED never says yes.
+    bool loads = true;
 };
 
 // Models a player might install into the game ("add-on peds") and list for the plug-in: extra test data, not
@@ -102,13 +105,15 @@ struct AddonModel {
     bool human;
     bool ped;
     bool inImage;
+    bool loads = true;
 };
 inline constexpr AddonModel kAddonModels[] = {
-    {"vt_ranger_m_01", true, true, true}, // a human ped, installed
-    {"vt_ranger_f_01", true, true, true}, // another
-    {"vt_wolf_01", false, true, true},    // an animal ped, installed
-    {"vt_statue_01", true, false, true},  // installed, but a prop: not a ped
-    {"vt_ghost_m_01", true, true, false}, // registered, but its data are missing from the image
+    {"vt_ranger_m_01", true, true, true},        // a human ped, installed
+    {"vt_ranger_f_01", true, true, true},        // another
+    {"vt_wolf_01", false, true, true},           // an animal ped, installed
+    {"vt_statue_01", true, false, true},         // installed, but a prop: not a ped
+    {"vt_ghost_m_01", true, true, false},        // registered, but its data are missing from the image
+    {"vt_broken_m_01", true, true, true, false}, // in the image and a ped, but its files never load
 };
 
 enum class KeyboardOutcome { Confirm, Cancel, Fail };

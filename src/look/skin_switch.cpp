@@ -13,11 +13,29 @@ void waitFrame() {
     host::scriptWait(0);
 }
 
+// An add-on with broken files, or one past the game's streaming limits, is in the image yet never loads:
+// without a limit the player would stay frozen without control or menu.
+constexpr std::uint32_t kModelWaitMs = 5000;
+
+// Waits frame by frame until the requested model is loaded; false once 5 s of game time have passed.
+bool waitForModel(std::uint32_t model) {
+    const std::uint32_t start = host::tickCount();
+    while (!STREAMING::HAS_MODEL_LOADED(model)) {
+        if (host::tickCount() - start >= kModelWaitMs) return false; // unsigned: survives the wrap
+        waitFrame();
+    }
+    return true;
+}
+
 // A catalogue row's name is hashed by the game once the old model is known; an add-on's hash is known
 // already.
-void pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel, WeaponEntry& weaponState,
+// False when the model never loaded: the ped keeps its weapons, the record and the return model are as they
+// were.
+bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel, WeaponEntry& weaponState,
                std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
                ThrownAmmoList& snapshotB) {
+    const Appearance before = appearance;
+    const std::uint32_t returnBefore = returnModel;
     const Ped ped = PLAYER::PLAYER_PED_ID();
     const std::uint32_t oldModel = ENTITY::GET_ENTITY_MODEL(ped);
     if (isProtagonistRow(catalogIndex(oldModel))) returnModel = oldModel;
@@ -35,20 +53,27 @@ void pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
     if (wearsTattoos(row) && !same) appearance.tattoos.fill(TattooSlot{-1, -1});
     captureFace(appearance, row, false);
 
-    changeModel(appearance, weaponState, row, !same, false, restorePending);
+    const bool changed = changeModel(appearance, weaponState, row, !same, false, restorePending);
 
     const Ped newPed = PLAYER::PLAYER_PED_ID();
     if (!same) giveCarriedWeapons(newPed, carried, std::nullopt, &snapshotA, &snapshotB);
+    if (!changed) {
+        appearance = before;
+        returnModel = returnBefore;
+        return false;
+    }
     captureClothing(appearance, newPed);
     captureWeapon(appearance, newPed, weaponState);
     rememberPed(appearance, newPed);
+    return true;
 }
 
 } // namespace
 
-void pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
+bool pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
               bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
-    pickModel(appearance, row, nullptr, weaponState, returnModel, restorePending, snapshotA, snapshotB);
+    return pickModel(appearance, row, nullptr, weaponState, returnModel, restorePending, snapshotA,
+                     snapshotB);
 }
 
 bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weaponState,
@@ -62,18 +87,21 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
         showNotification("Model not found.");
         return false;
     }
-    pickModel(appearance, catalogIndex(model), &model, weaponState, returnModel, restorePending, snapshotA,
-              snapshotB);
-    return true;
+    return pickModel(appearance, catalogIndex(model), &model, weaponState, returnModel, restorePending,
+                     snapshotA, snapshotB);
 }
 
-void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
+bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
                  bool& restorePending) {
     const std::uint32_t model = appearance.model;
-    if (!STREAMING::IS_MODEL_VALID(model) || !STREAMING::IS_MODEL_IN_CDIMAGE(model)) return;
+    if (!STREAMING::IS_MODEL_VALID(model) || !STREAMING::IS_MODEL_IN_CDIMAGE(model)) return true;
     if (load) {
         STREAMING::REQUEST_MODEL(model);
-        while (!STREAMING::HAS_MODEL_LOADED(model)) waitFrame();
+        if (!waitForModel(model)) {
+            STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
+            showNotification("Model not found.");
+            return false;
+        }
         PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
         PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());
         restorePending = !isProtagonistRow(row);
@@ -89,6 +117,7 @@ void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
     }
     waitFrame();
     STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
+    return true;
 }
 
 bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
@@ -108,7 +137,12 @@ bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
     STREAMING::REQUEST_MODEL(model);
     // An animal carries nothing; its weapons wait in the kept lists and must not be stranded there.
     const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
-    while (!STREAMING::HAS_MODEL_LOADED(model)) waitFrame();
+    if (!waitForModel(model)) {
+        // Still pending: a later pass tries again, and the weapons stay on the ped until then.
+        STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
+        giveCarriedWeapons(ped, carried, std::nullopt, nullptr, nullptr);
+        return true;
+    }
     PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
     PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());
     STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);

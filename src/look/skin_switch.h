@@ -7,19 +7,24 @@
 
 namespace vestora {
 
-void pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
+// Every pick and load waits at most 5 s for the model to load. One that gives up shows "Model not found.",
+// gives the weapons back to the unchanged ped, leaves the record and returnModel as they were and is false.
+bool pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
               bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB);
 // Picks a model by its hash (an add-on ped), as pickSkin picks a catalogue row: the row is the model's own,
 // -1 outside the catalogue. The game is asked first whether it has the model and whether it is a ped; when
-// not, "Model not found." is shown, nothing changes and the result is false.
+// not, "Model not found." is shown, nothing changes and the result is false; likewise when it never loads.
 bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weaponState,
                   std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
                   ThrownAmmoList& snapshotB);
-void changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
+// False when the model did not load in time: it is released, "Model not found." is shown and the ped is as
+// it was. A model the game does not know changes nothing and is not waited for (true).
+bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
                  bool& restorePending);
 // The kept lists are read (not changed) when the player dies or is arrested as a model that cannot hold
 // weapons: the weapons waiting there come back on the protagonist. True when the player was dead or arrested,
-// so the menu starts again from the main bar.
+// so the menu starts again from the main bar. A return model that does not load in time leaves the restore
+// pending for a later pass.
 bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
                                const WeaponObjectList& snapshotA, const ThrownAmmoList& snapshotB);
 

@@ -57,18 +57,40 @@ std::string askSaveName() {
 
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::uint32_t& returnModel,
               bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
-    if (!loadSlot(slot, appearance)) {
+    // Read into a copy: a look that cannot be worn leaves the record, and so the main bar, as it was.
+    Appearance loaded = appearance;
+    if (!loadSlot(slot, loaded)) {
         showNotification("Load failed");
         return;
     }
-    const Ped ped = PLAYER::PLAYER_PED_ID();
-    const std::uint32_t current = ENTITY::GET_ENTITY_MODEL(ped);
+    // Asked as a pick asks: the game does not survive a player set to a car's hash, and a model no longer
+    // installed would leave the record naming a model the ped is not.
+    const bool inImage = STREAMING::IS_MODEL_IN_CDIMAGE(loaded.model);
+    const bool ped = STREAMING::IS_MODEL_A_PED(loaded.model);
+    if (!inImage || !ped) {
+        showNotification("Model not found.");
+        showNotification("Load failed");
+        return;
+    }
+    const Ped oldPed = PLAYER::PLAYER_PED_ID();
+    const std::uint32_t current = ENTITY::GET_ENTITY_MODEL(oldPed);
+    const std::uint32_t returnBefore = returnModel;
     if (isProtagonistRow(catalogIndex(current))) returnModel = current;
-    const int row = catalogIndex(appearance.model);
-    weaponState = weaponEntryFor(appearance.weapon);
+    const int row = catalogIndex(loaded.model);
+    const WeaponEntry weaponBefore = weaponState;
+    weaponState = weaponEntryFor(loaded.weapon);
 
-    const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
-    changeModel(appearance, weaponState, row, true, true, restorePending);
+    // The held weapon is asked only so that a load that gives up can hand it back as it was.
+    CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
+    if (!changeModel(loaded, weaponState, row, true, true, restorePending)) {
+        giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
+        returnModel = returnBefore;
+        weaponState = weaponBefore;
+        showNotification("Load failed");
+        return;
+    }
+    appearance = loaded;
+    carried.held.reset(); // the saved weapon is held
     const Ped newPed = PLAYER::PLAYER_PED_ID();
     giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB);
     rememberPed(appearance, newPed);

@@ -122,8 +122,8 @@ void pickRow(int row, Appearance& appearance, MenuCursor& cursor, WeaponEntry& w
         if (addon >= addons.count || !pickAddonPed(appearance, addons[addon].model, weaponState, returnModel,
                                                    restorePending, snapshotA, snapshotB))
             return;
-    } else {
-        pickSkin(appearance, row, weaponState, returnModel, restorePending, snapshotA, snapshotB);
+    } else if (!pickSkin(appearance, row, weaponState, returnModel, restorePending, snapshotA, snapshotB)) {
+        return; // it never loaded: still in the list
     }
     cursor.yOf(MenuMode::Categories) = 0;
     cursor.xOf(MenuMode::Categories) = 0;

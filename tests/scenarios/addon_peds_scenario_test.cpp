@@ -1,6 +1,7 @@
 // Add-on peds through the menu: the player's list file, its pages after the catalogue, picks the game
 // refuses, looks saved and loaded, and files written carelessly or at great length.
 #include "common/name_hash.h"
+#include "host/natives.h"
 #include "look/addon_peds.h"
 #include "sim_fixture.h"
 
@@ -30,6 +31,14 @@ const std::string kPlayersFile = "# my add-ons\r\n"
                                  "   vt_wolf_01   Grey Wolf  \r\n"
                                  "vt_ranger_f_01\r\n";
 
+// A saved look of the model in the form every model outside the catalogue is saved in.
+std::string outsideEntry(const std::string& name, std::uint32_t model) {
+    std::string entry = "<" + name + ">" + std::to_string(model) + " ";
+    for (int i = 0; i < 24; ++i) entry += "0 ";
+    for (int i = 0; i < 8; ++i) entry += "-1 ";
+    return entry + std::to_string(nameHash("WEAPON_UNARMED")) + " 0 0 ";
+}
+
 std::vector<std::string> splitValues(const std::string& line) {
     std::vector<std::string> values;
     std::size_t start = line.find('>') + 1;
@@ -58,6 +67,8 @@ class AddonPedsScenario : public test::GameTest {
         const auto it = game->world.callCounts.find(native);
         return it == game->world.callCounts.end() ? 0 : it->second;
     }
+    // Long enough for any model wait to give up.
+    void waitOutStreaming() { game->step(400); }
     void armPlayer() {
         sim::Ped& ped = game->world.player();
         game->world.giveWeapon(ped, hash("WEAPON_PISTOL"), 40);
@@ -164,6 +175,99 @@ TEST_F(AddonPedsScenario, an_addon_the_game_refuses_changes_nothing) {
     EXPECT_EQ(game->world.modelChanges, changes);
     EXPECT_EQ(calls(kRequestModel), requests);
     EXPECT_TRUE(drawn("Michael")); // the main bar's label
+}
+
+TEST_F(AddonPedsScenario, an_addon_that_never_loads_gives_up_and_leaves_the_menu_working) {
+    writeAddonFile("vt_broken_m_01 Broken\n");
+    armPlayer();
+    openLastPage();
+    const std::uint32_t broken = hash("vt_broken_m_01");
+    const std::uint32_t before = game->world.clock;
+    pick();
+    waitOutStreaming();
+    EXPECT_EQ(game->world.notifications, std::vector<std::string>{"Model not found."});
+    EXPECT_GE(game->world.clock - before, 5000u);
+    EXPECT_EQ(game->world.player().model, hash("player_zero"));
+    EXPECT_EQ(game->world.player().weapons.size(), 2u); // handed back to the unchanged ped
+    EXPECT_EQ(game->world.player().currentWeapon, hash("WEAPON_PISTOL"));
+    EXPECT_EQ(game->world.modelRequests.count(broken), 0u); // released
+    EXPECT_TRUE(drawn("Page 38 of 38"));                    // still in the list, and it still works
+    press(Key::Back);
+    EXPECT_TRUE(drawn("Michael")); // the record and the label as they were
+    test::pressKeys(*game, {Key::Back});
+    EXPECT_TRUE(game->world.playerControl);
+    EXPECT_FALSE(drawn("Vestora v2.1"));
+
+    // The switch back after death still names the protagonist the player was before the pick.
+    openLastPage();
+    press(Key::Left);
+    pick(); // the first animal of page 37
+    test::pressKeys(*game, {Key::Back, Key::Back, Key::Back});
+    game->world.killPlayer();
+    game->step(game->world.respawnFrames + 30);
+    EXPECT_EQ(game->world.player().model, hash("player_zero"));
+}
+
+TEST_F(AddonPedsScenario, a_look_the_game_cannot_wear_does_not_load) {
+    struct Case {
+        const char* what;
+        std::uint32_t model;
+    };
+    const Case cases[] = {
+        {"an add-on that never loads", nameHash("vt_broken_m_01")},
+        {"a prop", nameHash("vt_statue_01")},
+        {"an add-on since uninstalled", nameHash("vt_uninstalled_m_01")},
+        {"data missing from the image", nameHash("vt_ghost_m_01")},
+        {"model 1", 1},
+        {"model 12345", 12345},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        game->world.installAddonModels();
+        std::string file = "Vestora.ini v2.1\r\nHotkey: 119\r\n" + outsideEntry("Look", c.model) + "\r\n";
+        for (int i = 1; i < 25; ++i) file += "\r\n";
+        game->writeDataFile(file);
+        armPlayer();
+        const int changes = game->world.modelChanges;
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
+        press(Key::Select);
+        waitOutStreaming();
+        EXPECT_EQ(game->world.notifications, (std::vector<std::string>{"Model not found.", "Load failed"}));
+        EXPECT_EQ(game->world.player().model, hash("player_zero"));
+        EXPECT_EQ(game->world.modelChanges, changes);
+        EXPECT_EQ(game->world.player().weapons.size(), 2u);
+        EXPECT_EQ(game->world.player().currentWeapon, hash("WEAPON_PISTOL"));
+        press(Key::Back);
+        EXPECT_TRUE(drawn("Michael")); // the main bar names the ped, not the slot's model
+        press(Key::Back);
+        EXPECT_TRUE(game->world.playerControl);
+    }
+}
+
+// The simulated game's streaming: a model whose files never finish loading is never loaded, and a model that
+// is not a ped set on the player is a fault, as the game does not survive it.
+TEST(SimulatedStreaming, a_broken_model_never_loads_and_a_prop_on_the_player_is_a_fault) {
+    sim::GameOptions options;
+    sim::Game game(std::move(options));
+    game.world.installAddonModels();
+    std::vector<std::string> errors;
+    game.world.onError = [&](const std::string& message) { errors.push_back(message); };
+    const std::uint32_t broken = nameHash("vt_broken_m_01");
+    const std::uint32_t statue = nameHash("vt_statue_01");
+    EXPECT_TRUE(STREAMING::IS_MODEL_IN_CDIMAGE(broken));
+    EXPECT_TRUE(STREAMING::IS_MODEL_A_PED(broken));
+    STREAMING::REQUEST_MODEL(broken);
+    STREAMING::REQUEST_MODEL(statue);
+    game.step(1000);
+    EXPECT_FALSE(STREAMING::HAS_MODEL_LOADED(broken));
+    EXPECT_TRUE(STREAMING::HAS_MODEL_LOADED(statue));
+    EXPECT_TRUE(errors.empty());
+    PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), statue);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not a ped"), std::string::npos);
+    EXPECT_EQ(game.world.player().model, nameHash("player_zero"));
 }
 
 TEST_F(AddonPedsScenario, an_addon_look_is_saved_in_the_outside_catalogue_form_and_loaded_back) {

@@ -140,6 +140,46 @@ TEST_F(SkinSwitchScenario, TheProtagonistToReturnToSurvivesALoadedLook) {
     EXPECT_EQ(countOf(game->world.notifications, "Switching to player"), 1);
 }
 
+TEST_F(SkinSwitchScenario, ASwitchBackThatNeverLoadsStaysPendingAndTheMenuStillOpens) {
+    for (const bool arrest : {false, true}) {
+        SCOPED_TRACE(arrest ? "arrested" : "dies");
+        start(test::pluginOptions("player_two"));
+        armPlayer();
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Select});
+        pick({Key::Down, Key::Down, Key::Down}); // Freemode Female
+        ASSERT_EQ(game->world.player().model, hash("mp_f_freemode_01"));
+        closeMenu();
+
+        game->world.models.at(hash("player_two")).loads = false; // past the streaming limits, say
+        if (arrest)
+            game->world.arrestPlayer();
+        else
+            game->world.killPlayer();
+        game->step(400); // held down, then a wait that gives up after 5 s
+        EXPECT_GE(countOf(game->world.notifications, "Switching to player"), 1);
+        EXPECT_EQ(game->world.player().model, hash("mp_f_freemode_01"));
+        expectArmed(
+            game->world.player().currentWeapon); // every weapon is back on the ped, whichever it holds
+        EXPECT_EQ(game->world.modelChanges, 1);
+
+        // The script loop runs on: the menu opens and closes again.
+        openMenu();
+        EXPECT_TRUE(drawn("Vestora v2.1"));
+        closeMenu();
+
+        // Still pending: once the model loads, the next death or arrest switches back, armed.
+        game->world.models.at(hash("player_two")).loads = true;
+        if (arrest)
+            game->world.arrestPlayer();
+        else
+            game->world.killPlayer();
+        game->step((arrest ? game->world.arrestFrames : game->world.respawnFrames) + 30);
+        EXPECT_EQ(game->world.player().model, hash("player_two"));
+        expectArmed(kUnarmedHash);
+    }
+}
+
 TEST_F(SkinSwitchScenario, FreemodeFemaleThenDeathSwitchesBackToTheStartingProtagonist) {
     start(test::pluginOptions("player_two"));
     armPlayer();
