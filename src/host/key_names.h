@@ -58,6 +58,23 @@ constexpr std::int32_t keyCodeOf(std::string_view name) {
     return -1;
 }
 
+// Whether a keyboard key sends this Windows virtual-key code to the keyboard handler. The mouse buttons and
+// Cancel (1-6), the codes Windows leaves unassigned or reserved, and the left and right variants of Shift,
+// Ctrl and Alt (the handler gets one code for each pair) never arrive: a hotkey there cannot open the menu.
+constexpr bool isKeyboardKeyCode(std::int32_t code) {
+    struct Range {
+        std::int32_t first, last;
+    };
+    constexpr Range kNeverSent[] = {
+        {0x00, 0x07}, {0x0A, 0x0B}, {0x0E, 0x0F}, {0x3A, 0x40}, {0x5E, 0x5E}, {0x88, 0x8F}, {0x97, 0x9F},
+        {0xA0, 0xA5}, {0xB8, 0xB9}, {0xC1, 0xDA}, {0xE0, 0xE0}, {0xE8, 0xE8}, {0xFF, 0xFF},
+    };
+    if (code < 0 || code > 0xFF) return false;
+    for (const Range& r : kNeverSent)
+        if (code >= r.first && code <= r.last) return false;
+    return true;
+}
+
 namespace detail {
 constexpr bool keyNamesAreDistinct() {
     for (std::size_t i = 0; i < std::size(kKeyNames); ++i)
@@ -67,6 +84,13 @@ constexpr bool keyNamesAreDistinct() {
 }
 } // namespace detail
 static_assert(detail::keyNamesAreDistinct(), "a key name may stand for one key only");
+static_assert(
+    [] {
+        for (const KeyName& key : kKeyNames)
+            if (!isKeyboardKeyCode(key.code)) return false;
+        return true;
+    }(),
+    "every named key is one a keyboard sends");
 static_assert(keyCodeOf("f8") == 119 && keyCodeOf("NUMPAD0") == 0x60 && keyCodeOf("F") == 0x46);
 
 } // namespace vestora

@@ -5,8 +5,22 @@
 #include "storage/entry_format.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vestora {
+
+namespace {
+
+// The keys the menu reads itself: Enter and Space select, Backspace and Escape go back, the arrows and
+// W, A, S, D move. As the hotkey, releasing one of them in the menu would close it instead.
+constexpr std::int32_t kMenuKeys[] = {0x0D, 0x20, 0x08, 0x1B, 0x25, 0x26, 0x27, 0x28, 0x57, 0x41, 0x53, 0x44};
+
+bool canOpenMenu(std::int32_t code) {
+    if (!isUsableKeyCode(code) || !isKeyboardKeyCode(code)) return false;
+    return std::find(std::begin(kMenuKeys), std::end(kMenuKeys), code) == std::end(kMenuKeys);
+}
+
+} // namespace
 
 void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad) {
     // The same white space the number reading skips.
@@ -21,11 +35,11 @@ void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad
     const std::string_view key = value.substr(start, end - start);
     if ((key[0] >= '0' && key[0] <= '9') || key[0] == '+' || key[0] == '-') {
         std::int32_t code = 0;
-        // A value no key can send would lock the player out of the menu.
-        hotkey = readSigned(value, code) && isUsableKeyCode(code) ? code : kDefaultHotkey;
+        // A value no key sends, or one the menu takes for itself, would lock the player out of the menu.
+        hotkey = readSigned(value, code) && canOpenMenu(code) ? code : kDefaultHotkey;
     } else {
         const std::int32_t code = keyCodeOf(key);
-        hotkey = code >= 0 ? code : kDefaultHotkey;
+        hotkey = code >= 0 && canOpenMenu(code) ? code : kDefaultHotkey;
     }
     if (end == std::string_view::npos) return;
     const std::string_view rest = value.substr(end);

@@ -168,8 +168,17 @@ int readSettings(std::int32_t& hotkey, PadCombo& pad) {
     const std::string_view version = headerVersion(header);
     if (version == kVersion) {
         const std::string_view line = lineAt(text, 1);
-        if (line.size() > kHotkeyPrefix.size())
-            readHotkeyValue(line.substr(kHotkeyPrefix.size()), hotkey, pad);
+        // "Hotkey:F9", typed without the blank, names F9 too; any other line keeps its first 8 characters
+        // unread, as older versions did.
+        constexpr std::string_view kLabel = "Hotkey:";
+        std::string_view value;
+        if (line.size() >= kLabel.size() && equalsIgnoringCase(line.substr(0, kLabel.size()), kLabel)) {
+            value = line.substr(kLabel.size());
+            value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t")));
+        } else if (line.size() > kHotkeyPrefix.size()) {
+            value = line.substr(kHotkeyPrefix.size());
+        }
+        if (!value.empty()) readHotkeyValue(value, hotkey, pad);
         return 0;
     }
     return version == kPreviousVersion ? 1 : 2;

@@ -70,6 +70,43 @@ TEST(hotkey_line_test, key_and_combination) {
     }
 }
 
+// A hotkey no keyboard key sends, or one the menu reads itself, would lock the player out: it means F8.
+TEST(hotkey_line_test, keys_that_cannot_open_the_menu_mean_f8) {
+    const char* const meanF8[] = {
+        "1",     "2",     "4",         "5",      "6", // mouse buttons
+        "3",                                          // Cancel
+        "7",     "10",    "11",        "14",     "15",  "58",   "64",
+        "94",    "136",   "143",       "151",    "159", "184",  "185",
+        "193",   "218",   "224",       "232", // unassigned or reserved
+        "160",   "161",   "164",       "165", // left and right Shift, Ctrl, Alt: the handler sends one code
+                                              // each
+        "13",    "32",    "8",         "27",     "37",  "38",   "39",
+        "40",    "87",    "65",        "83",     "68", // the menu's own
+        "Enter", "space", "BACKSPACE", "Escape", "Esc", "Left", "up",
+        "Right", "Down",  "W",         "a",      "S",   "d",    "Enter Pad: off",
+    };
+    for (const char* value : meanF8) {
+        std::int32_t hotkey = 77;
+        PadCombo pad;
+        readHotkeyValue(value, hotkey, pad);
+        EXPECT_EQ(hotkey, 119) << value;
+    }
+    struct Case {
+        const char* value;
+        std::int32_t hotkey;
+    };
+    const Case work[] = {
+        {"48", 48}, {"49", 49},  {"57", 57},    {"9", 9},     {"12", 12},   {"16", 16},   {"E", 0x45},
+        {"Tab", 9}, {"Q", 0x51}, {"Shift", 16}, {"146", 146}, {"166", 166}, {"192", 192}, {"254", 254},
+    };
+    for (const Case& c : work) {
+        std::int32_t hotkey = 77;
+        PadCombo pad;
+        readHotkeyValue(c.value, hotkey, pad);
+        EXPECT_EQ(hotkey, c.hotkey) << c.value;
+    }
+}
+
 TEST(hotkey_line_test, an_older_reader_still_finds_a_number_before_the_combination) {
     // Older versions read the line's value as one number and ignore what follows its digits.
     for (const char* value : {"120 Pad: RB+DpadDown", "120 Pad: off"}) {

@@ -43,7 +43,13 @@ TEST_F(StorageTest, settings_lines) {
         {"Vestora.ini v2.1\r\nHotkey: -5\r\n", 0, 119},
         {"Vestora.ini v2.1\r\nHotkey: 255\r\n", 0, 119},
         {"Vestora.ini v2.1\r\nHotkey: 2147483647\r\n", 0, 119},
-        {"Vestora.ini v2.1\r\nHotkey: 1\r\n", 0, 1},
+        {"Vestora.ini v2.1\r\nHotkey: 1\r\n", 0, 119}, // the left mouse button: no key sends it
+        {"Vestora.ini v2.1\r\nHotkey: 49\r\n", 0, 49}, // the 1 key
+        {"Vestora.ini v2.1\r\nHotkey:F9\r\n", 0, 120}, // no blank after the colon
+        {"Vestora.ini v2.1\r\nhotkey:\t 121\r\n", 0, 121},
+        {"Vestora.ini v2.1\r\nHOTKEY:F10 Pad: off\r\n", 0, 121},
+        {"Vestora.ini v2.1\r\nHotkey:\r\n", 0, 77},
+        {"Vestora.ini v2.1\r\nHot key:120\r\n", 0, 120}, // not the label: read after its first 8 characters
         {"Vestora.ini v2.1\r\nHotkey: 254\r\n", 0, 254},
         {"Whatever.xx v2.1\r\nHotkey: 121\r\n", 0, 121}, // only the version is compared
         {"Vestora.ini v2.0\r\nHotkey: 120\r\n", 1, 77},
