@@ -2,6 +2,8 @@
 
 #include "host/file_platform.h"
 
+#include <cstring>
+
 namespace vestora::fs {
 
 namespace {
@@ -145,6 +147,44 @@ CopyStatus copyToNewFile(const char* from, const char* to) {
     case MoveStatus::Failed: break;
     }
     return CopyStatus::Failed;
+}
+
+namespace {
+
+// Fills the buffer as far as the file goes: readSome may return less than asked before the end.
+long long readFull(Handle file, char* buffer, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const long long got = readSome(file, buffer + done, size - done);
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<long long>(done);
+}
+
+} // namespace
+
+bool sameBytes(const char* a, const char* b) {
+    Handle first = kNoHandle;
+    Handle second = kNoHandle;
+    bool same = openForReading(a, first) == OpenStatus::Ok && openForReading(b, second) == OpenStatus::Ok;
+    // Two small buffers: the files may be of any size.
+    char left[kChunkBytes / 2];
+    char right[kChunkBytes / 2];
+    while (same) {
+        const long long gotLeft = readFull(first, left, sizeof left);
+        const long long gotRight = readFull(second, right, sizeof right);
+        if (gotLeft < 0 || gotRight < 0 || gotLeft != gotRight)
+            same = false;
+        else if (gotLeft == 0)
+            break;
+        else
+            same = std::memcmp(left, right, static_cast<std::size_t>(gotLeft)) == 0;
+    }
+    if (first != kNoHandle) closeFile(first);
+    if (second != kNoHandle) closeFile(second);
+    return same;
 }
 
 } // namespace vestora::fs

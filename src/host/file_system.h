@@ -35,6 +35,9 @@ enum class CopyStatus { Ok, Exists, Failed };
 // replaces an existing file (Exists).
 CopyStatus copyToNewFile(const char* from, const char* to);
 
+// True when both files can be read and hold the same bytes.
+bool sameBytes(const char* a, const char* b);
+
 // The steps of a write a test can make fail.
 enum class FailStep { None, Open, Write, Flush, Replace };
 // The next writes fail at that step until it is set back to None.

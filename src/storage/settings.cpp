@@ -125,13 +125,18 @@ std::string backupName(int n) {
 enum class Kept { Nothing, Copied, Failed };
 
 // Copies the file, as it is, to the first backup name not taken yet: an earlier backup may hold the only
-// copy of older saves. A missing file has nothing to keep.
+// copy of older saves. A backup that already holds these bytes is enough: a file that cannot be replaced is
+// converted again at every opening, and must not fill the folder with copies. A missing file has nothing to
+// keep.
 Kept keepOriginal() {
     if (!fs::exists(kDataFileName)) return Kept::Nothing;
     constexpr int kMaxBackups = 10000;
     for (int n = 0; n < kMaxBackups; ++n) {
         const std::string name = backupName(n);
-        if (fs::exists(name.c_str())) continue;
+        if (fs::exists(name.c_str())) {
+            if (fs::sameBytes(kDataFileName, name.c_str())) return Kept::Copied;
+            continue;
+        }
         switch (fs::copyToNewFile(kDataFileName, name.c_str())) {
         case fs::CopyStatus::Ok: return Kept::Copied;
         case fs::CopyStatus::Exists: continue; // taken meanwhile

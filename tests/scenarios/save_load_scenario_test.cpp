@@ -1,6 +1,7 @@
 // Saving and loading looks through the menu, and the conversion of older data files at the first opening.
 #include "sim_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -357,6 +358,48 @@ TEST_F(ConversionScenario, an_old_file_that_cannot_be_converted_waits_untouched)
     EXPECT_EQ(game->world.notifications,
               std::vector<std::string>{"Vestora found an old save file, converting."});
     EXPECT_EQ(lineOf(game->readDataFile(), 2).rfind("<Oldest>2602752943 1 ", 0), 0u);
+}
+
+// A file that cannot be replaced is tried again at every opening; its original is backed up once.
+TEST_F(ConversionScenario, an_original_is_backed_up_once_however_often_the_conversion_is_tried) {
+    const std::string original = "Vestora.ini v1.2\r\nHotkey: 120\r\nOldest 12345 1";
+    const std::string edited = "Vestora.ini v1.2\r\nHotkey: 120\r\nEdited 12345 2";
+    const auto readOnly = std::filesystem::perms::owner_read;
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto openAndClose = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            openMenu();
+            press(Key::Back);
+            game->step(15);
+        }
+    };
+    startWith(original);
+    std::filesystem::permissions(folder / "Vestora.ini", readOnly);
+    openAndClose(3);
+    EXPECT_EQ(files(), (std::vector<std::string>{"Vestora.ini", "Vestora.ini.bak"}));
+    EXPECT_EQ(backup(), original);
+    EXPECT_EQ(game->readDataFile(), original);
+
+    // Other bytes are another original: kept beside the first, once.
+    std::filesystem::permissions(folder / "Vestora.ini", std::filesystem::perms::owner_all);
+    std::ofstream(folder / "Vestora.ini", std::ios::binary) << edited;
+    std::filesystem::permissions(folder / "Vestora.ini", readOnly);
+    openAndClose(2);
+    EXPECT_EQ(files(), (std::vector<std::string>{"Vestora.ini", "Vestora.ini.1.bak", "Vestora.ini.bak"}));
+    std::ifstream in(folder / "Vestora.ini.1.bak", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), edited);
+
+    // Once it can be replaced, the conversion goes through without another copy.
+    std::filesystem::permissions(folder / "Vestora.ini", std::filesystem::perms::owner_all);
+    openAndClose(1);
+    EXPECT_EQ(lineOf(game->readDataFile(), 2).rfind("<Edited>2602752943 2 ", 0), 0u);
+    EXPECT_EQ(files().size(), 3u);
 }
 
 } // namespace
