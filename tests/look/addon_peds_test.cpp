@@ -94,6 +94,48 @@ TEST(AddonPeds, EntriesKeepTheirModelNameAsWritten) {
     EXPECT_STREQ(list[0].label, "Alpha Beta");
 }
 
+// Notepad's "Unicode" and PowerShell's ">": UTF-16 with its byte-order mark, in either byte order.
+std::string utf16(const std::u16string& text, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
+TEST(AddonPeds, Utf16FilesReadAsTheirUtf8Text) {
+    struct Case {
+        const char* what;
+        std::u16string text;
+        Entries want;
+    };
+    const Case cases[] = {
+        {"entries, blanks and comments",
+         u"# my add-ons\r\nvt_ranger_m_01 Park Ranger\r\n\r\n  vt_wolf_01\tGrey Wolf\r\nvt_ranger_f_01",
+         {{nameHash("vt_ranger_m_01"), "Park Ranger"},
+          {nameHash("vt_wolf_01"), "Grey Wolf"},
+          {nameHash("vt_ranger_f_01"), "vt_ranger_f_01"}}},
+        {"names outside ASCII kept, control characters dropped",
+         u"ped_one Caf\u00e9 \u20ac\u0001 \U0001F43A\n",
+         {{nameHash("ped_one"), "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x90\xBA"}}},
+        {"a lone surrogate is a replacement character", u"p \xD800x\n", {{nameHash("p"), "\xEF\xBF\xBDx"}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool bigEndian : {false, true}) {
+            const std::string bytes = utf16(c.text, bigEndian);
+            SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+            EXPECT_EQ(parse(bytes, bytes.size() + 1), c.want) << c.what;
+            EXPECT_EQ(parse(bytes, 1), c.want) << c.what << ", a byte at a time";
+            EXPECT_EQ(parse(bytes, 7), c.want) << c.what << ", 7 bytes at a time";
+        }
+    }
+    // Without its mark, the file is read as UTF-8 bytes, as before.
+    EXPECT_EQ(parse(std::string("p\0q\n", 4), 4), (Entries{{nameHash("p"), "q"}}));
+}
+
 TEST(AddonPeds, AtMost2000EntriesAreRead) {
     std::string text;
     for (int i = 0; i < 2100; ++i) text += "# note\nped_" + std::to_string(i) + "\n";
