@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace play {
@@ -136,6 +140,46 @@ TEST_F(FigureTest, the_same_state_gives_the_same_picture) {
     const std::vector<std::uint32_t> first = edited();
     EXPECT_EQ(renderFrame(game->world, frame(), kWidth, kHeight), first);
     EXPECT_EQ(edited(), first) << "a second game in the same state";
+}
+
+// A save damaged or edited by hand holds any 32-bit value. The figure draws the fuzz corpus's extreme entries
+// once loaded, and a ped holding the extreme value everywhere; the sanitizer build checks every sum.
+TEST_F(FigureTest, extreme_values_from_a_save_draw) {
+    struct Case {
+        const char* entry;
+        int value; // the entry's token at every position
+    };
+    const Case cases[] = {{"extreme_freemode_max", INT_MAX},
+                          {"extreme_freemode_min", INT_MIN},
+                          {"extreme_freemode_minus1", -1},
+                          {"extreme_protagonist_max", INT_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        std::ifstream in(std::string(VESTORA_CORPUS_DIR) + "/entry/" + c.entry, std::ios::binary);
+        ASSERT_TRUE(in);
+        const std::string entry{std::istreambuf_iterator<char>(in), {}};
+        std::string file = "Vestora.ini v2.1\r\nHotkey: 119\r\n" + entry + "\r\n";
+        for (int i = 1; i < 25; ++i) file += "\r\n";
+        start(vestora::test::pluginOptions(), [&](sim::Game& g) { g.writeDataFile(file); });
+        openMenu();
+        for (const Key k : {Key::Right, Key::Right, Key::Right, Key::Select}) press(k);
+        press(Key::Select, kPickFrames); // slot 0
+        EXPECT_EQ(std::to_string(game->world.player().model), entry.substr(9, entry.find(' ') - 9));
+        EXPECT_FALSE(shot().pixels.empty());
+
+        sim::Ped& ped = game->world.player();
+        for (auto* values : {&ped.drawable, &ped.texture, &ped.palette}) values->fill(c.value);
+        ped.propDrawable.fill(c.value);
+        ped.propTexture.fill(c.value);
+        ped.headBlend.shape.fill(c.value);
+        ped.headBlend.skin.fill(c.value);
+        ped.hairColour = ped.highlightColour = ped.eyeColour = c.value;
+        for (sim::HeadOverlay& overlay : ped.overlays) {
+            overlay.value = overlay.colour = overlay.secondColour = c.value;
+            overlay.opacity = 1;
+        }
+        EXPECT_FALSE(shot().pixels.empty());
+    }
 }
 
 TEST(FigureKindTest, follows_the_games_model_data) {

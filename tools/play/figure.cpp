@@ -46,10 +46,15 @@ Rgb shade(Rgb c, double factor) {
             std::clamp(c.b * factor, 0.0, 1.0)};
 }
 
-template <std::size_t N> Rgb pick(const std::uint32_t (&table)[N], int index) {
-    const int n = static_cast<int>(N);
+// Indexes are worked out in 64 bits: a damaged save holds any 32-bit value, and the sums must not overflow.
+template <std::size_t N> Rgb pick(const std::uint32_t (&table)[N], std::int64_t index) {
+    const auto n = static_cast<std::int64_t>(N);
     return hex(table[static_cast<std::size_t>(((index % n) + n) % n)]);
 }
+
+// No model has this many drawables or textures; a larger value looks like this one and keeps every sum
+// below it well inside an int.
+constexpr int kMaxLookIndex = 1 << 24;
 
 constexpr std::uint32_t kHairTints[64] = {
     0x1C1F21, 0x272A2C, 0x312E2C, 0x35261C, 0x4B321F, 0x5C3B24, 0x6D4C35, 0x6B503B, 0x765C45, 0x7F684E,
@@ -308,6 +313,8 @@ bool isFemaleName(const std::string& lower) {
 
 ItemLook furLook(std::uint32_t model, int slot, int drawable, int texture) {
     const std::uint32_t h = hashOf(model, static_cast<std::uint32_t>(slot));
+    drawable = std::clamp(drawable, -kMaxLookIndex, kMaxLookIndex);
+    texture = std::clamp(texture, -kMaxLookIndex, kMaxLookIndex);
     ItemLook look;
     const int base = static_cast<int>(h % 10) + drawable * 3;
     look.base = pick(kFur, base);
@@ -747,7 +754,7 @@ struct Human {
         if (const sim::HeadOverlay* o = overlay(4)) { // make-up: eye shadow and liner
             const double r = 6 + o->value % 4;
             for (const double side : {-1.0, 1.0}) p.ellipse(side * 11, 167, r, 3.5 + o->value % 3);
-            p.fill(makeupTint(o->value * 5 + 3), 0.55 * opacity(*o));
+            p.fill(pick(kMakeupTints, std::int64_t{o->value} * 5 + 3), 0.55 * opacity(*o));
             for (const double side : {-1.0, 1.0}) {
                 p.moveTo(side * 5, 168);
                 p.lineTo(side * (16 + o->value % 2 * 2), 166);
@@ -1203,7 +1210,7 @@ Rgb weaponTint(int tint) {
 }
 
 Rgb skinTone(const sim::World& world, const sim::Ped& ped) {
-    auto tone = [](int id) { return pick(kSkinTones, id * 7 + 3); };
+    auto tone = [](int id) { return pick(kSkinTones, std::int64_t{id} * 7 + 3); };
     if (world.isFreemode(ped.model)) {
         const sim::HeadBlend& b = ped.headBlend;
         Rgb c = mixRgb(tone(b.skin[0]), tone(b.skin[1]), std::isfinite(b.skinMix) ? b.skinMix : 0);
@@ -1214,7 +1221,7 @@ Rgb skinTone(const sim::World& world, const sim::Ped& ped) {
 
 ItemLook itemLook(std::uint32_t model, int slot, int drawable, int texture) {
     const std::uint32_t h = hashOf(model, static_cast<std::uint32_t>(slot));
-    const int d = std::max(drawable, 0), t = std::max(texture, 0);
+    const int d = std::clamp(drawable, 0, kMaxLookIndex), t = std::clamp(texture, 0, kMaxLookIndex);
     ItemLook look;
     const int base = static_cast<int>(h % 24) + d * 7; // the next drawable is always another colour
     look.base = pick(kClothing, base);
