@@ -40,7 +40,8 @@ if [ "${1:-}" = --check ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-scripts/setup-deps.sh
+# MinGW and python3 (the zip writer) only; a maintainer who is not root is told what to install.
+scripts/setup-deps.sh package
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$jobs" --target Vestora
 scripts/check-dll.sh build/windows/Vestora.asi

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Installs what building and testing Vestora needs on Debian, when it is missing (as root, with apt-get).
 # scripts/setup-deps.sh play: only what the playground needs.
+# scripts/setup-deps.sh package: only what the release zip needs.
 set -euo pipefail
 
-# "play": only what the playground needs (the simulator build); anything else: everything.
+# "play": only what the playground needs (the simulator build); "package": the MinGW cross build of
+# Vestora.asi and python3, which writes the zip; anything else: everything.
 if [ "${1:-}" = play ]; then
   packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev
     libcairo2-dev fonts-dejavu-core
+  )
+elif [ "${1:-}" = package ]; then
+  packages=(
+    cmake ninja-build python3
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   )
 else
   packages=(
