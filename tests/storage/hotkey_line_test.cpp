@@ -72,24 +72,30 @@ TEST(hotkey_line_test, key_and_combination) {
 
 // A hotkey no keyboard key sends, or one the menu reads itself, would lock the player out: it means F8.
 TEST(hotkey_line_test, keys_that_cannot_open_the_menu_mean_f8) {
-    const char* const meanF8[] = {
-        "1",     "2",     "4",         "5",      "6", // mouse buttons
-        "3",                                          // Cancel
-        "7",     "10",    "11",        "14",     "15",  "58",   "64",
-        "94",    "136",   "143",       "151",    "159", "184",  "185",
-        "193",   "218",   "224",       "232", // unassigned or reserved
-        "160",   "161",   "164",       "165", // left and right Shift, Ctrl, Alt: the handler sends one code
-                                              // each
-        "13",    "32",    "8",         "27",     "37",  "38",   "39",
-        "40",    "87",    "65",        "83",     "68", // the menu's own
-        "Enter", "space", "BACKSPACE", "Escape", "Esc", "Left", "up",
-        "Right", "Down",  "W",         "a",      "S",   "d",    "Enter Pad: off",
+    struct Group {
+        const char* what;
+        std::initializer_list<const char*> values;
     };
-    for (const char* value : meanF8) {
-        std::int32_t hotkey = 77;
-        PadCombo pad;
-        readHotkeyValue(value, hotkey, pad);
-        EXPECT_EQ(hotkey, 119) << value;
+    const Group meanF8[] = {
+        {"mouse buttons", {"1", "2", "4", "5", "6"}},
+        {"Cancel", {"3"}},
+        {"unassigned or reserved",
+         {"7", "10", "11", "14", "15", "58", "64", "94", "136", "143", "151", "159", "184", "185", "193",
+          "218", "224", "232"}},
+        {"left and right Shift, Ctrl, Alt: the handler gets one code each", {"160", "161", "164", "165"}},
+        {"the menu's own, by number",
+         {"13", "32", "8", "27", "37", "38", "39", "40", "87", "65", "83", "68"}},
+        {"the menu's own, by name",
+         {"Enter", "space", "BACKSPACE", "Escape", "Esc", "Left", "up", "Right", "Down", "W", "a", "S", "d",
+          "Enter Pad: off"}},
+    };
+    for (const Group& group : meanF8) {
+        for (const char* value : group.values) {
+            std::int32_t hotkey = 77;
+            PadCombo pad;
+            readHotkeyValue(value, hotkey, pad);
+            EXPECT_EQ(hotkey, 119) << group.what << ": " << value;
+        }
     }
     struct Case {
         const char* value;
