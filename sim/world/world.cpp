@@ -74,6 +74,7 @@ struct NativeInfo {
 
 enum : std::uint64_t {
     GET_SCREEN_RESOLUTION = 0x888D57E407E63624,
+    GET_ASPECT_RATIO = 0xF1307EF624A80D87,
     SET_TEXT_FONT = 0x66E0276CC5F6B9DA,
     SET_TEXT_SCALE = 0x07C837F9A01C34C9,
     SET_TEXT_COLOUR = 0xBE6B23FFA53FB442,
@@ -161,6 +162,7 @@ enum : std::uint64_t {
 
 constexpr NativeInfo kNatives[] = {
     {GET_SCREEN_RESOLUTION, 2, "GET_SCREEN_RESOLUTION"},
+    {GET_ASPECT_RATIO, 1, "GET_ASPECT_RATIO"},
     {SET_TEXT_FONT, 1, "SET_TEXT_FONT"},
     {SET_TEXT_SCALE, 2, "SET_TEXT_SCALE"},
     {SET_TEXT_COLOUR, 4, "SET_TEXT_COLOUR"},
@@ -478,6 +480,15 @@ int World::zoneOf(std::uint32_t collection, std::uint32_t overlay) const {
     return it == gameIndex().tattooZones.end() ? 7 : it->second;
 }
 
+float World::textWidthOf(std::size_t characters, float scale) const {
+    // Text is sized by the screen's height: a wider screen gives it a smaller part of the width. A ratio
+    // the game could not draw at is taken as 16:9.
+    constexpr float kWide = 16.0f / 9.0f;
+    const bool drawable = std::isfinite(aspectRatio) && aspectRatio > 0.1f;
+    const float charWidth = 0.0265f * scale * (drawable ? kWide / aspectRatio : 1.0f);
+    return static_cast<float>(characters) * charWidth;
+}
+
 bool World::playerHeldDown() const {
     return deadFramesLeft > 0 || arrestFramesLeft > 0;
 }
@@ -557,6 +568,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (int* w = ptr<int>(arg(0))) *w = screenWidth;
         if (int* h = ptr<int>(arg(1))) *h = screenHeight;
         return 0;
+    case GET_ASPECT_RATIO: return floatSlot(aspectRatio);
     case SET_TEXT_FONT: style_.font = argInt(arg(0)); return 0;
     case SET_TEXT_SCALE: style_.scale = argFloat(arg(1)); return 0;
     case SET_TEXT_COLOUR:
@@ -594,8 +606,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (textMode_ != TextMode::LineCount) fail("line count without its begin");
         // Lines at the scale of the text just drawn: the game wraps at the right edge of the screen.
         const float x = argFloat(arg(0));
-        const float charWidth = 0.0265f * lastTextScale_;
-        const float textWidth = static_cast<float>(pendingText_.size()) * charWidth;
+        const float textWidth = textWidthOf(pendingText_.size(), lastTextScale_);
         const float room = std::max(0.05f, 1.0f - x);
         textMode_ = TextMode::None;
         return static_cast<std::uint32_t>(std::max(1, static_cast<int>(std::ceil(textWidth / room))));

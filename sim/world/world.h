@@ -124,6 +124,10 @@ class World {
 
     // ---- configuration a test may change
     int screenWidth = 1280, screenHeight = 720;
+    // Width over height of the whole render area (every monitor of a spanned desktop), what
+    // GET_ASPECT_RATIO(false) answers; the resolution above stays the game's 1280 x 720 canvas whatever it
+    // is.
+    float aspectRatio = 16.0f / 9.0f;
     int streamingFrames = 3; // frames between REQUEST_MODEL and HAS_MODEL_LOADED
     int respawnFrames = 90;  // frames the player stays dead
     int arrestFrames = 60;   // frames the player is being arrested
@@ -196,6 +200,8 @@ class World {
     bool isFreemode(std::uint32_t model) const;
     void giveWeapon(Ped& ped, std::uint32_t weapon, int ammo);
     bool playerHeldDown() const; // dead or being arrested
+    // Width of a text of that many characters at that scale, in fractions of the screen's width.
+    float textWidthOf(std::size_t characters, float scale) const;
     bool canTakeWeapons(const Ped& ped) const;
     int zoneOf(std::uint32_t collection, std::uint32_t overlay) const;
     std::string headOverlayName(int id) const; // "" for no overlay

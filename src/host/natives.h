@@ -29,6 +29,8 @@ inline const char* GET_ONSCREEN_KEYBOARD_RESULT() { return host::invokeNative<co
 
 namespace GRAPHICS {
 inline void GET_SCREEN_RESOLUTION(int* width, int* height) { host::invokeNative(0x888D57E407E63624, width, height); }
+// Width over height of the picture; false: of the whole render area, every monitor of a spanned desktop.
+inline float GET_ASPECT_RATIO(bool physical) { return host::invokeNative<float>(0xF1307EF624A80D87, physical); }
 inline void DRAW_RECT(float x, float y, float width, float height, int r, int g, int b, int a) {
     host::invokeNative(0x3A618A217E5154F0, x, y, width, height, r, g, b, a);
 }

@@ -2,6 +2,7 @@
 
 #include "host/natives.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -19,7 +20,31 @@ void splitColour(std::uint32_t colour, int rgba[4]) {
 // The game draws text slightly below the requested point; this lifts it back onto the box's margin.
 constexpr float kTextLift = 0.00278f;
 
+constexpr float kWidest = 16.0f / 9.0f;
+
+// The scale of the area every line is drawn in; 1 outside an open menu's frame.
+float areaScale = 1.0f;
+
+// A horizontal screen fraction in the centred area.
+float inArea(float x) {
+    return 0.5f + (x - 0.5f) * areaScale;
+}
+
 } // namespace
+
+float menuAreaScale(float aspect) {
+    if (!std::isfinite(aspect) || aspect < 1.0f || aspect > 8.0f) return 1.0f;
+    if (aspect <= kWidest * 1.01f) return 1.0f;
+    return kWidest / aspect;
+}
+
+MenuArea::MenuArea(float scale) : previous_(areaScale) {
+    areaScale = scale;
+}
+
+MenuArea::~MenuArea() {
+    areaScale = previous_;
+}
 
 void drawMenuLine(const char* text, float width, float marginY, float top, float left, float offsetX,
                   bool centred, std::uint32_t textColour, float scale, int font, std::uint32_t boxColour) {
@@ -45,7 +70,15 @@ void drawMenuLine(const char* text, float width, float marginY, float top, float
     UI::SET_TEXT_DROPSHADOW(0, 0, 0, 0, 0);
     UI::SET_TEXT_EDGE(0, 0, 0, 0, 0);
 
-    const float tx = fl + fx;
+    float tx = fl + fx;
+    float boxX = fl + fw / 2;
+    float boxW = fw;
+    // At scale 1 nothing is computed, so a 16:9 screen gets exactly the values it always got.
+    if (areaScale != 1.0f) {
+        tx = inArea(tx);
+        boxX = inArea(boxX);
+        boxW = fw * areaScale;
+    }
     const float ty = ft + fm - kTextLift;
     UI::_SET_TEXT_ENTRY("STRING");
     UI::_ADD_TEXT_COMPONENT_STRING(text);
@@ -59,7 +92,7 @@ void drawMenuLine(const char* text, float width, float marginY, float top, float
 
     int box4[4];
     splitColour(boxColour, box4);
-    GRAPHICS::DRAW_RECT(fl + fw / 2, ft + boxH / 2, fw, boxH, box4[0], box4[1], box4[2], box4[3]);
+    GRAPHICS::DRAW_RECT(boxX, ft + boxH / 2, boxW, boxH, box4[0], box4[1], box4[2], box4[3]);
 }
 
 void drawMenuItem(const char* text, float marginY, float top, float left, std::uint32_t textColour,

@@ -17,6 +17,25 @@ inline constexpr ColourPair kHighlightColours{0x000000FF, 0xF2DAF2FF};
 inline constexpr ColourPair kNormalColours{0xFFFFFFFF, 0x5F465FFF};
 inline constexpr ColourPair kHeadingColours{0xFFFFFFFF, 0x000000FF};
 
+// Horizontal scale of the menu's area on a screen of that aspect ratio. Up to 16:9 (and within 1 % of it) it
+// is exactly 1: the menu is drawn over the whole width. On a wider screen it is (16 / 9) / aspect, so the
+// menu keeps its 16:9 shape in the middle (on three monitors, the middle one). A ratio that is not a finite
+// number from 1 to 8 counts as 16:9.
+float menuAreaScale(float aspect);
+
+// While it lives, every menu line is drawn in the centred area of that scale: horizontal positions move
+// towards the screen's middle and widths shrink by it; vertical values, text scale and fonts stay.
+class MenuArea {
+  public:
+    explicit MenuArea(float scale);
+    ~MenuArea();
+    MenuArea(const MenuArea&) = delete;
+    MenuArea& operator=(const MenuArea&) = delete;
+
+  private:
+    float previous_;
+};
+
 void drawMenuLine(const char* text, float width, float marginY, float top, float left, float offsetX,
                   bool centred, std::uint32_t textColour, float scale, int font, std::uint32_t boxColour);
 void drawMenuItem(const char* text, float marginY, float top, float left, std::uint32_t textColour,

@@ -133,6 +133,7 @@ void handleCategoriesKey(MenuAction action, MenuCursor& cursor, int row) {
 }
 
 void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance) {
+    const MenuArea area(opening.areaScale);
     const MenuCursor& cursor = opening.cursor;
     const float screenWidth = opening.screenWidth;
     drawMenuLine(opening.title, 250, 3, 0, 0, 3, false, kHeadingColours.text, 0.6f, 1, kHeadingColours.box);
@@ -161,7 +162,8 @@ void followModel(MenuOpening& opening, const Appearance& appearance) {
 
 namespace {
 
-// Opening: bring the data file up to date, read the screen, the save names and the add-on list.
+// Opening: bring the data file up to date, read the screen and its aspect ratio, the save names and the
+// add-on list.
 void openMenu(MenuOpening& opening, std::int32_t& settingsStatus) {
     appendText(opening.title, sizeof opening.title, "Vestora ");
     appendText(opening.title, sizeof opening.title, kVersionText);
@@ -172,6 +174,8 @@ void openMenu(MenuOpening& opening, std::int32_t& settingsStatus) {
     GRAPHICS::GET_SCREEN_RESOLUTION(&width, &height);
     opening.screenWidth = static_cast<float>(width);
     opening.screenHeight = static_cast<float>(height);
+    // The resolution is a fixed 1280 x 720 canvas whatever the display; the ratio tells a wide one.
+    opening.areaScale = menuAreaScale(GRAPHICS::GET_ASPECT_RATIO(false));
     readSaveNames(opening.saveNames);
     readAddonPeds(opening.addons);
 }

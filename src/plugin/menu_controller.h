@@ -27,6 +27,7 @@ struct MenuOpening {
     int row = -1;               // catalogue row of the current model
     float screenWidth = 1280;   // resolution read once at opening, for the layout
     float screenHeight = 720;
+    float areaScale = 1; // menuAreaScale of the aspect ratio read at opening
 };
 
 // Draws one frame of the open menu: title, main bar and the current screen.

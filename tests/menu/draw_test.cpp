@@ -1,9 +1,11 @@
+#include "host/natives.h"
 #include "menu/draw.h"
 #include "world/game.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -89,6 +91,102 @@ TEST_F(DrawTest, EditorCellAndGridGeometry) {
     // slot 7: column 1, row 2
     EXPECT_FLOAT_EQ(h.x, (10.0f + 204.0f + 100.0f) / 1280);
     EXPECT_FLOAT_EQ(h.y, (20.0f + 68.0f + 5.0f) / 720 - 0.00278f);
+}
+
+TEST(MenuAreaScale, WiderThanSixteenByNineOnlyAndOnlyARealRatio) {
+    constexpr float wide = 16.0f / 9.0f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        float aspect, scale;
+    } cases[] = {
+        {"16:9", wide, 1.0f},
+        {"just under 1 % wider", wide * 1.0099f, 1.0f},
+        {"2 % wider", wide * 1.02f, wide / (wide * 1.02f)},
+        {"21:9", 21.0f / 9.0f, wide / (21.0f / 9.0f)},
+        {"48:9", 48.0f / 9.0f, wide / (48.0f / 9.0f)},
+        {"8:1", 8.0f, wide / 8.0f},
+        {"16:10", 1.6f, 1.0f},
+        {"4:3", 4.0f / 3.0f, 1.0f},
+        {"1:1", 1.0f, 1.0f},
+        {"narrower than square", 0.99f, 1.0f},
+        {"wider than 8:1", 8.01f, 1.0f},
+        {"zero", 0.0f, 1.0f},
+        {"negative", -21.0f / 9.0f, 1.0f},
+        {"NaN", nan, 1.0f},
+        {"infinite", inf, 1.0f},
+        {"minus infinite", -inf, 1.0f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(menuAreaScale(c.aspect), c.scale) << c.name;
+}
+
+TEST_F(DrawTest, AtScaleOneEveryValueIsTheCanvasFraction) {
+    // Lines near the left edge too, where a round trip through the screen's middle would lose bits.
+    const float lefts[] = {0, 1, 3, 7.5f, 150, 234, 438, 641, 1046, 1277};
+    const MenuArea area(menuAreaScale(16.0f / 9.0f));
+    for (const float left : lefts) {
+        frame() = {};
+        drawMenuLine("Mother", 110, 2, 85, left, 3, false, 0xFFFFFFFF, 0.35f, 0, 0x5F465FFF);
+        drawMenuLine("Save", 200, 2, 41, left, 0, true, 0xFFFFFFFF, 0.35f, 0, 0x5F465FFF);
+        EXPECT_EQ(frame().texts.at(0).x, left / 1280 + 3.0f / 1280) << left;
+        EXPECT_EQ(frame().rects.at(0).x, left / 1280 + 110.0f / 1280 / 2) << left;
+        EXPECT_EQ(frame().rects.at(0).width, 110.0f / 1280) << left;
+        EXPECT_EQ(frame().texts.at(1).x, left / 1280 + (0.0f / 1280 + 200.0f / 1280 / 2)) << left;
+        EXPECT_EQ(frame().rects.at(1).x, left / 1280 + 200.0f / 1280 / 2) << left;
+    }
+}
+
+TEST_F(DrawTest, AWideAreaMovesAndNarrowsLinesAboutTheMiddleOnly) {
+    const float k = 16.0f / 21.0f;
+    {
+        const MenuArea area(k);
+        drawMenuLine("Mother", 110, 2, 85, 138, 3, false, 0xFFFFFFFF, 0.35f, 0, 0x5F465FFF);
+        drawMenuItem("Save", 2, 41, 842, 0xFFFFFFFF, 0x5F465FFF);
+    }
+    drawMenuLine("Mother", 110, 2, 85, 138, 3, false, 0xFFFFFFFF, 0.35f, 0, 0x5F465FFF);
+    const sim::TextDraw& cell = frame().texts.at(0);
+    const sim::RectDraw& cellBox = frame().rects.at(0);
+    EXPECT_FLOAT_EQ(cell.x, 0.5f + ((138.0f + 3) / 1280 - 0.5f) * k);
+    EXPECT_FLOAT_EQ(cellBox.x, 0.5f + ((138.0f + 55) / 1280 - 0.5f) * k);
+    EXPECT_FLOAT_EQ(cellBox.width, 110.0f / 1280 * k);
+    EXPECT_NEAR(cell.x - (cellBox.x - cellBox.width / 2), 3.0f / 1280 * k, 1e-6f)
+        << "the text's inset shrinks too";
+    EXPECT_FLOAT_EQ(cell.y, (85.0f + 2) / 720 - 0.00278f) << "vertical values stay";
+    EXPECT_EQ(cell.scale, 0.35f);
+    EXPECT_FLOAT_EQ(cellBox.height, 0.35f * 0.0555f + 4.0f / 720);
+    const sim::TextDraw& item = frame().texts.at(1);
+    EXPECT_FLOAT_EQ(item.x, frame().rects.at(1).x) << "centred text on the box's middle";
+    EXPECT_FLOAT_EQ(item.x, 0.5f + ((842.0f + 100) / 1280 - 0.5f) * k);
+    // Once the area is gone, lines cover the canvas again.
+    EXPECT_EQ(frame().texts.at(2).x, 138.0f / 1280 + 3.0f / 1280);
+    EXPECT_EQ(frame().rects.at(2).width, 110.0f / 1280);
+}
+
+TEST_F(DrawTest, SimulatedGameAnswersItsAspectRatio) {
+    EXPECT_EQ(GRAPHICS::GET_ASPECT_RATIO(false), 16.0f / 9.0f)
+        << "a 16:9 screen unless a test says otherwise";
+    game.world.aspectRatio = 48.0f / 9.0f;
+    EXPECT_EQ(GRAPHICS::GET_ASPECT_RATIO(false), 48.0f / 9.0f);
+    ASSERT_EQ(frame().calls.size(), 2u);
+    EXPECT_EQ(frame().calls[1].args, std::vector<std::uint64_t>{0});
+}
+
+TEST_F(DrawTest, SimulatedTextTakesLessOfAWiderScreen) {
+    // Text is sized by the screen's height: the same text wraps at 16:9 and fits on one line at 48:9.
+    const std::string text(60, 'x');
+    game.world.aspectRatio = 16.0f / 9.0f;
+    const float width16 = game.world.textWidthOf(text.size(), 0.35f);
+    UI::SET_TEXT_SCALE(0.0f, 0.35f);
+    UI::_BEGIN_TEXT_LINE_COUNT("STRING");
+    UI::_ADD_TEXT_COMPONENT_STRING(text.c_str());
+    EXPECT_EQ(UI::_GET_TEXT_LINE_COUNT(0.6f, 0.1f), 2);
+    game.world.aspectRatio = 48.0f / 9.0f;
+    EXPECT_FLOAT_EQ(game.world.textWidthOf(text.size(), 0.35f), width16 / 3);
+    UI::SET_TEXT_SCALE(0.0f, 0.35f);
+    UI::_BEGIN_TEXT_LINE_COUNT("STRING");
+    UI::_ADD_TEXT_COMPONENT_STRING(text.c_str());
+    EXPECT_EQ(UI::_GET_TEXT_LINE_COUNT(0.6f, 0.1f), 1);
 }
 
 TEST_F(DrawTest, NotificationIsCutTo79Characters) {
