@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <functional>
@@ -179,6 +180,43 @@ TEST_F(FigureTest, extreme_values_from_a_save_draw) {
             overlay.opacity = 1;
         }
         EXPECT_FALSE(shot().pixels.empty());
+    }
+}
+
+TEST(FigureFitTest, the_whole_figure_is_inside_the_picture_at_every_screen_shape) {
+    const int widths[] = {1280, 1680, 3840, 960}; // 16:9, 21:9, three 16:9 monitors, 4:3
+    const char* models[] = {"mp_m_freemode_01", "mp_f_freemode_01", "a_c_husky", "a_c_crow",
+                            "a_c_killerwhale"};
+    const sim::Frame noMenu;
+    for (const char* model : models) {
+        sim::World world;
+        world.spawnPlayer(world.modelHash(model));
+        sim::Ped& ped = world.player();
+        ped.drawable[5] = 1;     // a bag on the right side
+        ped.propDrawable[6] = 1; // and a watch on that wrist
+        ped.propDrawable[7] = 1;
+        long figurePixels1280 = -1;
+        for (const int width : widths) {
+            SCOPED_TRACE(std::string(model) + " at " + std::to_string(width));
+            const std::vector<std::uint32_t> pixels = renderFrame(world, noMenu, width, kHeight);
+            ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width * kHeight));
+            // The backdrop changes only down the picture: anything unlike the row's first pixel is figure.
+            long figurePixels = 0;
+            int left = width, right = -1;
+            for (int y = 0; y < kHeight; ++y) {
+                const std::uint32_t backdrop = pixels[static_cast<std::size_t>(y * width)];
+                for (int x = 0; x < width; ++x) {
+                    if (pixels[static_cast<std::size_t>(y * width + x)] == backdrop) continue;
+                    ++figurePixels;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            EXPECT_GT(left, 0);
+            EXPECT_LT(right, width - 8) << "clear of the right edge, not cut by it";
+            if (figurePixels1280 < 0) figurePixels1280 = figurePixels;
+            EXPECT_EQ(figurePixels, figurePixels1280) << "the same figure at every width";
+        }
     }
 }
 

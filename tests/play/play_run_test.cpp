@@ -93,6 +93,35 @@ TEST_F(PlayRun, picking_a_skin_shows_in_the_state_and_the_screenshot) {
     EXPECT_EQ(pixel(image.get(), 530, 87), 0xF2DAF2u); // "Base Face", highlighted in the category list
 }
 
+TEST_F(PlayRun, the_aspect_widens_the_picture_and_keeps_the_menu_in_its_middle) {
+    const struct {
+        const char* aspect;
+        int width;
+    } cases[] = {{"21:9", 1680}, {"48:9", 3840}, {"4:3", 960}, {"16:9", 1280}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aspect);
+        const fs::path png = dir / "wide.png";
+        const RunResult run = runPlay("--dir " + shellQuote(dir.string()) + " --aspect " + c.aspect +
+                                      " --keys F8 --screenshot " + shellQuote(png.string()));
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+            cairo_image_surface_create_from_png(png.c_str()), &cairo_surface_destroy);
+        ASSERT_EQ(cairo_surface_status(image.get()), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(image.get()), c.width);
+        EXPECT_EQ(cairo_image_surface_get_height(image.get()), 720);
+        cairo_surface_flush(image.get());
+        // Where the 1280 pixels of a 16:9 screen's menu sit: the middle, on a screen at least that wide.
+        const int offset = c.width >= 1280 ? (c.width - 1280) / 2 : 0;
+        const double px = c.width >= 1280 ? 1.0 : c.width / 1280.0;
+        EXPECT_EQ(pixel(image.get(), offset + static_cast<int>(240 * px), 3), 0x000000u) << "the title box";
+        EXPECT_EQ(pixel(image.get(), offset + static_cast<int>(236 * px), 43), 0xF2DAF2u)
+            << "first item, highlighted";
+        if (offset > 0) {
+            EXPECT_NE(pixel(image.get(), offset - 4, 3), 0x000000u) << "nothing left of the area";
+        }
+    }
+}
+
 TEST_F(PlayRun, a_typed_save_name_reaches_the_data_file) {
     const RunResult run = runPlay("--dir " + shellQuote(dir.string()) +
                                   " --keys \"F8 Right Right Enter type:'Work Look' Enter\"");
@@ -131,7 +160,10 @@ TEST_F(PlayRun, the_addon_list_in_the_folder_gives_the_last_skin_page) {
 }
 
 TEST_F(PlayRun, bad_command_lines_get_the_usage_and_exit_code_2) {
-    for (const std::string args : {"--frobnicate", "--keys 'F8 Jump'", "--keys", "--keys 'Down*0'"}) {
+    for (const std::string args :
+         {"--frobnicate", "--keys 'F8 Jump'", "--keys", "--keys 'Down*0'", "--aspect 9:21 --keys F8",
+          "--aspect wide --keys F8", "--aspect 21: --keys F8", "--aspect 0:9 --keys F8",
+          "--aspect 90:9 --keys F8"}) {
         SCOPED_TRACE(args);
         const RunResult run = runPlay("--dir " + shellQuote(dir.string()) + " " + args);
         EXPECT_EQ(run.exitCode, 2);

@@ -92,6 +92,25 @@ TEST(terminal_picture_test, lays_out_the_menu_and_marks_the_highlighted_line) {
     EXPECT_NE(ansi.find(";48;5;96mSave"), std::string::npos);
 }
 
+TEST(terminal_picture_test, a_wide_screens_menu_shows_where_a_16_9_screens_does) {
+    // The same menu line drawn on a 16:9 screen and, in its centred area, on a 21:9 one.
+    auto rowOf = [](float aspect, float k) {
+        sim::World world;
+        world.aspectRatio = aspect;
+        const float x = 0.5f + (438 / 1280.f - 0.5f) * k;
+        world.lastFrame.rects = {
+            {0.5f + (538 / 1280.f - 0.5f) * k, 50 / 720.f, 200 / 1280.f * k, 18 / 720.f, 0x5F465FFF}};
+        world.lastFrame.texts = {{"Pick Skin", 0, 0.35f, 0xFFFFFFFF, false, x, 41 / 720.f}};
+        TermPicture picture;
+        picture.cols = 120;
+        picture.rows = 30;
+        return plainRows(renderTerminal(world, picture)).at(2);
+    };
+    const std::string at16by9 = rowOf(16.0f / 9.0f, 1.0f);
+    ASSERT_NE(at16by9.find("Pick Skin"), std::string::npos);
+    EXPECT_EQ(rowOf(21.0f / 9.0f, 16.0f / 21.0f), at16by9);
+}
+
 TEST(terminal_picture_test, draws_the_players_figure_coarsely_and_follows_its_edits) {
     TermPicture picture; // 80 x 24
     auto render = [&](const std::function<void(sim::World&, sim::Ped&)>& edit) {

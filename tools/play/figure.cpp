@@ -110,9 +110,11 @@ struct Place {
     Box box(const DBox& b) const { return b.w > 0 ? box(b.x, b.y, b.w, b.h) : Box{}; }
 };
 
+// At the right of the picture, whatever its width: the widest parts (the ground shadow, an arm, the bag)
+// reach 100 units right of the centre line, so it keeps 30 units from the edge.
 Place placeOf(int width, int height) {
     const double u = height / 720.0;
-    return {width - 98 * u, u};
+    return {width - 130 * u, u};
 }
 
 // The boxes of figureLayout() in design units: x from the centre line, y from the top.

@@ -226,7 +226,7 @@ int runInteractive(const Options& options) {
     sigemptyset(&action.sa_mask);
     for (const int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &action, nullptr);
 
-    std::unique_ptr<sim::Game> game = startGame(dir);
+    std::unique_ptr<sim::Game> game = startGame(dir, options.aspect);
     sim::World& world = game->world;
     armKeyboard(world);
     std::string dataFile = game->dataFile().string();
@@ -356,7 +356,8 @@ int runInteractive(const Options& options) {
     }
     int status = stopRequested != 0 ? 128 + stopRequested : 0;
     if (!screenshot.empty() &&
-        !writeFramePng(world, game->frame(), world.screenWidth, world.screenHeight, screenshot)) {
+        !writeFramePng(world, game->frame(), pictureWidth(options.aspect, world.screenHeight),
+                       world.screenHeight, screenshot)) {
         std::cerr << "vestora-play: cannot write " << screenshot.string() << "\n";
         status = kExitFailed;
     }

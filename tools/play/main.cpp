@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    R"(usage: vestora-play [--keys SCRIPT] [--screenshot FILE.png] [--state] [--dir DIR]
+    R"(usage: vestora-play [--keys SCRIPT] [--screenshot FILE.png] [--state] [--dir DIR] [--aspect W:H]
 
 Runs the Vestora plug-in in the game simulator.
 
@@ -28,10 +28,12 @@ Options:
                        F1..F12  Up Down Left Right  Enter  Back  Esc  Tab  Name*N (N times)
                        wait:MS  type:TEXT (next on-screen keyboard confirms TEXT; type:'a b' for blanks;
                        type: alone cancels it)  kill  arrest
-  --screenshot FILE    write the last frame as a 1280x720 PNG
+  --screenshot FILE    write the last frame as a PNG, 720 pixels high (1280 wide at 16:9)
   --state              print the player ped's final state as JSON
   --dir DIR            folder of Vestora.ini and VestoraAddonPeds.txt (default $XDG_DATA_HOME/vestora-play
                        or ~/.local/share/vestora-play)
+  --aspect W:H         the screen's shape, 16:9 by default: 21:9 for an ultrawide monitor, 48:9 for three
+                       16:9 monitors side by side, 4:3; the screenshot is as wide as the shape
   -h, --help           this text
 
 Without a terminal and without --keys, a short demo runs and says what it did.
@@ -83,6 +85,9 @@ static int run(int argc, char** argv) {
             options.screenshot = text;
         } else if (arg.rfind("--dir", 0) == 0 && value("--dir", text) && !text.empty()) {
             options.dataDirectory = text;
+        } else if (arg.rfind("--aspect", 0) == 0 && value("--aspect", text)) {
+            if (!play::parseAspect(text, options.aspect))
+                return usage("bad aspect '" + text + "': give it as W:H from 1:1 to 8:1, e.g. 21:9");
         } else {
             return usage("unknown or incomplete option '" + arg + "'");
         }

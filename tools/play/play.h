@@ -17,7 +17,14 @@ struct Options {
     std::filesystem::path screenshot; // empty: none
     bool printState = false;
     std::filesystem::path dataDirectory; // empty: defaultDataDirectory()
+    float aspect = 16.0f / 9.0f;         // the simulated screen's shape: what the game reports, the picture's
 };
+
+// "21:9", "48:9", "4:3" (any two positive numbers) or a ratio such as "2.39"; false when it is none, or
+// outside what a screen can be (1:1 to 8:1).
+bool parseAspect(const std::string& text, float& aspect);
+// The picture's width for a screen of that shape, at the game's 720 rows.
+int pictureWidth(float aspect, int height = 720);
 
 // Exit codes: 0 done, 1 failed (simulator fault, file not written), 2 bad command line.
 inline constexpr int kExitFailed = 1;
@@ -27,7 +34,8 @@ inline constexpr int kExitUsage = 2;
 std::filesystem::path defaultDataDirectory();
 
 // A game with the plug-in attached, its data file in dir, simulator faults collected instead of thrown.
-std::unique_ptr<sim::Game> startGame(const std::filesystem::path& dir);
+// The game answers GET_ASPECT_RATIO with aspect (its resolution stays 1280 x 720).
+std::unique_ptr<sim::Game> startGame(const std::filesystem::path& dir, float aspect = 16.0f / 9.0f);
 
 // Performs one scripted step the way a player's hand would, leaving the 200 ms the menu needs between
 // actions, without real-time sleeping.

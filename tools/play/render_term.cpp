@@ -163,7 +163,15 @@ std::string renderTerminal(const sim::World& world, const TermPicture& picture) 
     const int menuCols = sidePanel ? cols - kSidePanelCols - 1 : cols;
     const double colPx = std::max(kMinColPx, kMenuWidthPx / menuCols);
     const double w = world.screenWidth, h = world.screenHeight;
-    auto col = [&](double fraction) { return static_cast<int>(std::floor(fraction * w / colPx + 0.5)); };
+    // On a screen wider or narrower than 16:9 the fractions spread over its real width; the terminal shows
+    // the 1280 pixels in its middle, where a wide screen's menu is drawn.
+    const bool shaped =
+        std::isfinite(world.aspectRatio) && world.aspectRatio > 0.1f && world.aspectRatio != 16.0f / 9.0f;
+    const double screenPx = shaped ? h * world.aspectRatio : w;
+    auto col = [&](double fraction) {
+        const double px = shaped ? (fraction - 0.5) * screenPx + w / 2 : fraction * w;
+        return static_cast<int>(std::floor(px / colPx + 0.5));
+    };
     auto row = [&](double fraction) { return static_cast<int>(std::floor(fraction * h / kRowPx + 0.5)); };
 
     // Rows for the menu: all of it beside a side panel, else down to the lowest box (at least the title).

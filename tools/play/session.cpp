@@ -3,6 +3,7 @@
 #include "play.h"
 #include "plugin/plugin.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -38,7 +39,29 @@ std::filesystem::path defaultDataDirectory() {
     return std::filesystem::absolute("vestora-play");
 }
 
-std::unique_ptr<sim::Game> startGame(const std::filesystem::path& dir) {
+bool parseAspect(const std::string& text, float& aspect) {
+    const std::size_t colon = text.find(':');
+    const std::string first = text.substr(0, colon);
+    const std::string second = colon == std::string::npos ? "1" : text.substr(colon + 1);
+    auto number = [](const std::string& part, double& value) {
+        if (part.empty() || part.find_first_not_of("0123456789.") != std::string::npos) return false;
+        char* end = nullptr;
+        value = std::strtod(part.c_str(), &end);
+        return end == part.c_str() + part.size() && value > 0;
+    };
+    double width = 0, height = 0;
+    if (!number(first, width) || !number(second, height)) return false;
+    const double ratio = width / height;
+    if (!(ratio >= 1.0 && ratio <= 8.0)) return false;
+    aspect = static_cast<float>(ratio);
+    return true;
+}
+
+int pictureWidth(float aspect, int height) {
+    return static_cast<int>(std::lround(static_cast<double>(height) * aspect));
+}
+
+std::unique_ptr<sim::Game> startGame(const std::filesystem::path& dir, float aspect) {
     sim::GameOptions options;
     options.plugin = {&vestora::pluginAttach, &vestora::pluginDetach};
     options.dataDirectory = dir;
@@ -46,6 +69,7 @@ std::unique_ptr<sim::Game> startGame(const std::filesystem::path& dir) {
     auto game = std::make_unique<sim::Game>(std::move(options));
     game->world.onError = nullptr;    // faults are collected in world.errors and reported at the end
     game->world.installAddonModels(); // for a VestoraAddonPeds.txt in the folder to name
+    game->world.aspectRatio = aspect;
     game->step(2);
     return game;
 }
@@ -137,7 +161,7 @@ int runScript(const KeyScript& script, const Options& options, bool narrate, std
         err << "vestora-play: cannot create " << dir.string() << ": " << ec.message() << "\n";
         return kExitFailed;
     }
-    std::unique_ptr<sim::Game> game = startGame(dir);
+    std::unique_ptr<sim::Game> game = startGame(dir, options.aspect);
     std::size_t seenNotifications = 0;
     for (const Step& step : script.steps) {
         performStep(*game, step);
@@ -157,7 +181,9 @@ int runScript(const KeyScript& script, const Options& options, bool narrate, std
     game->step();
     int status = 0;
     if (!screenshot.empty()) {
-        if (!writeFramePng(game->world, game->frame(), game->world.screenWidth, game->world.screenHeight,
+        // As wide as the screen's shape: the game's fractions spread over all of it.
+        const int height = game->world.screenHeight;
+        if (!writeFramePng(game->world, game->frame(), pictureWidth(options.aspect, height), height,
                            screenshot)) {
             err << "vestora-play: cannot write " << screenshot.string() << "\n";
             status = kExitFailed;
