@@ -143,6 +143,7 @@ void buildOpening(ScreenBench& s) {
     o.screenWidth = 1280;
     o.screenHeight = 720;
     if (screen.find[0] != '\0') vestora::applyFind(o.find, screen.find, o.addons);
+    o.areaScale = vestora::menuAreaScale(screen.aspect);
 }
 
 // What the menu loop does in one frame besides acting on a key: draw, poll, hand the frame back. Not inlined,

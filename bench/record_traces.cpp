@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
             ++failures;
         };
         game.writeDataFile(dataFile);
+        game.world.aspectRatio = screen.aspect;
         game.step(2);
         game.tapKey(kHotkey);
         game.step(3);

@@ -15,8 +15,9 @@ struct Screen {
     vestora::MenuMode mode;  // where the keys leave the menu
     std::array<std::int32_t, 5> x;
     std::array<std::int32_t, 5> y;
-    int row;          // catalogue row of the model shown
-    const char* find; // what F types into the on-screen keyboard
+    int row;                     // catalogue row of the model shown
+    const char* find = "";       // what F types into the on-screen keyboard
+    float aspect = 16.0f / 9.0f; // the screen's shape: what GET_ASPECT_RATIO answers at the opening
 };
 
 using vestora::MenuMode;
@@ -42,6 +43,16 @@ inline constexpr Screen kScreens[] = {
      {0, 0, 0, 2, 0},
      0,
      ""},
+    // Wider screens: the menu in the centred 16:9 area, with the same calls as at 16:9.
+    {"MainBar21x9", "player_zero", "", MenuMode::MainBar, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, "", 21.0f / 9},
+    {"FaceDetail48x9",
+     "player_zero",
+     "RSDDDSDDS",
+     MenuMode::Editor,
+     {1, 0, 0, 0, 0},
+     {0, 0, 3, 2, 0},
+     3,
+     48.0f / 9},
 };
 
 } // namespace bench
