@@ -52,6 +52,7 @@ inline constexpr Screen kScreens[] = {
      {1, 0, 0, 0, 0},
      {0, 0, 3, 2, 0},
      3,
+     "",
      48.0f / 9},
 };
 
