@@ -45,13 +45,56 @@ void applyComponentSlot(const Appearance& appearance, Ped ped, const WeaponEntry
     host::scriptWait(1);
 }
 
-void applyWeaponTint(const Appearance& appearance, Ped ped, const WeaponEntry& state) {
-    if (appearance.weapon != kKnuckleHash) {
-        WEAPON::SET_PED_WEAPON_TINT_INDEX(ped, appearance.weapon, static_cast<int>(appearance.weaponTint));
+namespace {
+
+void setTint(Ped ped, std::uint32_t weapon, std::uint32_t tint, const WeaponEntry& entry) {
+    if (weapon != kKnuckleHash) {
+        WEAPON::SET_PED_WEAPON_TINT_INDEX(ped, weapon, static_cast<int>(tint));
         return;
     }
-    const std::uint32_t variant = knuckleVariantHash(state, appearance.weaponTint);
-    if (variant != 0) WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, appearance.weapon, variant);
+    const std::uint32_t variant = knuckleVariantHash(entry, tint);
+    if (variant != 0) WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, weapon, variant);
+}
+
+// What makes a weapon the player's, read as the weapon editor reads it, for a weapon that travels by hash.
+ThrownAmmo readByHash(Ped ped, std::uint32_t weapon) {
+    const WeaponEntry entry = weaponEntryFor(weapon);
+    ThrownAmmo carried;
+    carried.weapon = weapon;
+    carried.ammo = WEAPON::GET_AMMO_IN_PED_WEAPON(ped, weapon);
+    carried.thrown = false;
+    carried.tint = currentTint(ped, weapon, entry);
+    for (int slot = 0; slot < kComponentSlots; ++slot) {
+        if (entry.slotComponents[static_cast<std::size_t>(slot)] == 0) continue;
+        const std::uint32_t component = componentHash(entry, slot);
+        if (component != 0 && WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, weapon, component))
+            carried.components |= 1u << slot;
+    }
+    return carried;
+}
+
+// Gives a weapon carried by hash back, not held, with its components and tint; no frame passes.
+void giveByHash(Ped ped, const ThrownAmmo& carried) {
+    WEAPON::GIVE_WEAPON_TO_PED(ped, carried.weapon, carried.ammo, false, false);
+    const WeaponEntry entry = weaponEntryFor(carried.weapon);
+    for (int slot = 0; slot < kComponentSlots; ++slot) {
+        if (entry.slotComponents[static_cast<std::size_t>(slot)] == 0) continue;
+        const std::uint32_t component = componentHash(entry, slot);
+        if (component == 0) continue;
+        const bool wanted = (carried.components >> slot & 1u) != 0;
+        if (wanted == WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, carried.weapon, component)) continue;
+        if (wanted)
+            WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, carried.weapon, component);
+        else
+            WEAPON::REMOVE_WEAPON_COMPONENT_FROM_PED(ped, carried.weapon, component);
+    }
+    if (carried.tint >= 0) setTint(ped, carried.weapon, static_cast<std::uint32_t>(carried.tint), entry);
+}
+
+} // namespace
+
+void applyWeaponTint(const Appearance& appearance, Ped ped, const WeaponEntry& state) {
+    setTint(ped, appearance.weapon, appearance.weaponTint, state);
 }
 
 std::int32_t currentTint(Ped ped, std::uint32_t weapon, const WeaponEntry& entry) {
@@ -101,6 +144,11 @@ void captureLoadout(Ped ped, WeaponObjectList& listA, ThrownAmmoList& listB, std
         }
         WEAPON::SET_CURRENT_PED_WEAPON(ped, weapon, true);
         const Object object = WEAPON::GET_WEAPON_OBJECT_FROM_PED(ped, true);
+        if (object == 0) {
+            // The game made no object, so the ped still has the weapon: it travels by its hash.
+            listB.push(readByHash(ped, weapon));
+            continue;
+        }
         listA.push(static_cast<std::uint32_t>(object));
         ENTITY::SET_ENTITY_VISIBLE(object, false);
     }
@@ -109,9 +157,19 @@ void captureLoadout(Ped ped, WeaponObjectList& listA, ThrownAmmoList& listB, std
 void restoreLoadout(Ped ped, const WeaponObjectList& listA, const ThrownAmmoList& listB,
                     std::uint32_t weaponToHold) {
     for (std::uint32_t object : listA) WEAPON::GIVE_WEAPON_OBJECT_TO_PED(static_cast<Object>(object), ped);
-    for (const ThrownAmmo& thrown : listB)
-        WEAPON::GIVE_DELAYED_WEAPON_TO_PED(ped, thrown.weapon, thrown.ammo, false);
+    for (const ThrownAmmo& carried : listB) {
+        if (carried.thrown)
+            WEAPON::GIVE_DELAYED_WEAPON_TO_PED(ped, carried.weapon, carried.ammo, false);
+        else
+            giveByHash(ped, carried);
+    }
     WEAPON::SET_CURRENT_PED_WEAPON(ped, weaponToHold, true);
+}
+
+bool playerDeadOrArrested() {
+    const bool dead = ENTITY::IS_ENTITY_DEAD(PLAYER::PLAYER_PED_ID());
+    const bool arrested = PLAYER::IS_PLAYER_BEING_ARRESTED(PLAYER::PLAYER_ID(), true);
+    return dead || arrested;
 }
 
 CarriedWeapons takeWeapons(Ped ped, const WeaponObjectList& keptA, const ThrownAmmoList& keptB,
@@ -121,24 +179,37 @@ CarriedWeapons takeWeapons(Ped ped, const WeaponObjectList& keptA, const ThrownA
         std::uint32_t held = 0;
         captureLoadout(ped, carried.objects, carried.thrown, askHeld ? &held : nullptr);
         if (askHeld) carried.held = held;
-    } else {
-        carried.objects = keptA;
-        carried.thrown = keptB;
     }
+    for (std::uint32_t object : keptA) carried.objects.push(object);
+    for (const ThrownAmmo& byHash : keptB) carried.thrown.push(byHash);
     return carried;
 }
 
 void giveCarriedWeapons(Ped newPed, const CarriedWeapons& carried, std::optional<std::uint32_t> weaponToHold,
                         WeaponObjectList* keepA, ThrownAmmoList* keepB) {
-    if (PED::IS_PED_HUMAN(newPed)) {
+    // A weapon handed to a player lying dead or being arrested is lost: such a player gets them later.
+    if (PED::IS_PED_HUMAN(newPed) && !playerDeadOrArrested()) {
         const std::uint32_t hold = carried.held   ? *carried.held
                                    : weaponToHold ? *weaponToHold
                                                   : GAMEPLAY::GET_HASH_KEY("WEAPON_UNARMED");
         restoreLoadout(newPed, carried.objects, carried.thrown, hold);
+        if (keepA != nullptr) keepA->clear();
+        if (keepB != nullptr) keepB->clear();
         return;
     }
     if (keepA != nullptr) *keepA = carried.objects;
     if (keepB != nullptr) *keepB = carried.thrown;
+}
+
+void giveWaitingWeapons(WeaponObjectList& keptA, ThrownAmmoList& keptB) {
+    if (keptA.count == 0 && keptB.count == 0) return;
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    if (!PED::IS_PED_HUMAN(ped) || playerDeadOrArrested()) return;
+    std::uint32_t held = kUnarmedHash;
+    WEAPON::GET_CURRENT_PED_WEAPON(ped, &held, false);
+    restoreLoadout(ped, keptA, keptB, held);
+    keptA.clear();
+    keptB.clear();
 }
 
 } // namespace vestora
