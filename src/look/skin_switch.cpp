@@ -120,8 +120,8 @@ bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
     return true;
 }
 
-bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
-                               const WeaponObjectList& snapshotA, const ThrownAmmoList& snapshotB) {
+bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel, WeaponObjectList& snapshotA,
+                               ThrownAmmoList& snapshotB) {
     const Player player = PLAYER::PLAYER_ID();
     Ped ped = PLAYER::PLAYER_PED_ID();
     if (!ENTITY::DOES_ENTITY_EXIST(ped)) return false;
@@ -135,7 +135,8 @@ bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
 
     const std::uint32_t model = returnModel != 0 ? returnModel : GAMEPLAY::GET_HASH_KEY("player_one");
     STREAMING::REQUEST_MODEL(model);
-    // An animal carries nothing; its weapons wait in the kept lists and must not be stranded there.
+    // The dying ped's weapons, and those waiting in the kept lists (an animal's, or a pick's that ended on a
+    // player already down), all come back on the protagonist.
     const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
     if (!waitForModel(model)) {
         // Still pending: a later pass tries again, and the weapons stay on the ped until then.
@@ -153,7 +154,7 @@ bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
         waitFrame();
         ped = PLAYER::PLAYER_PED_ID();
     }
-    giveCarriedWeapons(ped, carried, std::nullopt, nullptr, nullptr);
+    giveCarriedWeapons(ped, carried, std::nullopt, &snapshotA, &snapshotB);
     return true;
 }
 

@@ -21,11 +21,10 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
 // it was. A model the game does not know changes nothing and is not waited for (true).
 bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
                  bool& restorePending);
-// The kept lists are read (not changed) when the player dies or is arrested as a model that cannot hold
-// weapons: the weapons waiting there come back on the protagonist. True when the player was dead or arrested,
-// so the menu starts again from the main bar. A return model that does not load in time leaves the restore
-// pending for a later pass.
-bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel,
-                               const WeaponObjectList& snapshotA, const ThrownAmmoList& snapshotB);
+// The weapons waiting in the kept lists come back on the protagonist with the dying ped's, and the lists are
+// emptied. True when the player was dead or arrested, so the menu starts again from the main bar. A return
+// model that does not load in time leaves the restore pending for a later pass, the lists as they were.
+bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel, WeaponObjectList& snapshotA,
+                               ThrownAmmoList& snapshotB);
 
 } // namespace vestora

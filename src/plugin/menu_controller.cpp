@@ -6,11 +6,14 @@
 #include "host/keyboard.h"
 #include "host/natives.h"
 #include "host/script_host.h"
+#include "look/weapon_apply.h"
 #include "menu/draw.h"
 #include "screens/category_screens.h"
 #include "screens/save_load.h"
 #include "screens/skin_list.h"
 #include "storage/storage.h"
+
+#include <optional>
 
 namespace vestora {
 
@@ -190,12 +193,13 @@ void readPlayer(MenuOpening& opening, Appearance& appearance) {
 
 // Draws frames until an action comes, at most one per interval: anything polled before the interval has run
 // out is dropped, releases included. The hotkey is Back; nothing counts while the opening combination is
-// held.
-MenuAction waitForAction(const MenuOpening& opening, const Appearance& appearance, std::int32_t hotkey,
-                         bool& openingHeld, const PadCombo& heldCombo) {
+// held. No action when the player is dead or being arrested: the menu must close for the switch back.
+std::optional<MenuAction> waitForAction(const MenuOpening& opening, const Appearance& appearance,
+                                        std::int32_t hotkey, bool& openingHeld, const PadCombo& heldCombo) {
     const std::uint32_t actionDue = host::tickCount() + kActionIntervalMs;
     MenuAction action = MenuAction::None;
     do {
+        if (playerDeadOrArrested()) return std::nullopt;
         drawMenuFrame(opening, appearance);
         action = pollMenuAction();
         if (takeKeyRelease(hotkey)) action = MenuAction::Back;
@@ -243,6 +247,8 @@ bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearanc
 void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
              Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
              std::int32_t hotkey, PadCombo heldCombo) {
+    // A player lying dead or being arrested gets no menu: it would close at once for the switch back.
+    if (playerDeadOrArrested()) return;
     // State of this opening; all of it is gone when the menu closes.
     MenuOpening opening;
     openMenu(opening, settingsStatus);
@@ -253,8 +259,10 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
     // nothing counts until all of them are let go, the frame of the last release included.
     bool openingHeld = heldCombo.buttons != 0;
     for (;;) {
-        const MenuAction action = waitForAction(opening, appearance, hotkey, openingHeld, heldCombo);
-        if (handleAction(action, opening, appearance, returnModel, restorePending, snapshotA, snapshotB))
+        const std::optional<MenuAction> action =
+            waitForAction(opening, appearance, hotkey, openingHeld, heldCombo);
+        if (!action) break; // dead or arrested: control goes back and the script loop switches back
+        if (handleAction(*action, opening, appearance, returnModel, restorePending, snapshotA, snapshotB))
             break;
     }
 }

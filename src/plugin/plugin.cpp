@@ -59,6 +59,9 @@ void scriptMain() {
     const std::int32_t key = hotkey;
     for (;;) {
         guarded([&] {
+            if (!state.restorePending) giveWaitingWeapons(state.snapshotA, state.snapshotB);
+        });
+        guarded([&] {
             const bool byKey = takeKeyRelease(key);
             if (byKey || padComboOpens(padHold, pad)) {
                 // A combination still held when the menu closes must be let go before it opens it again.

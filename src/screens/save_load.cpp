@@ -30,7 +30,11 @@ bool askOnScreenKeyboard(const char* title, const char* initial, int maxLength, 
     out[0] = '\0';
     for (int attempt = 0; attempt < kKeyboardAttempts; ++attempt) {
         GAMEPLAY::DISPLAY_ONSCREEN_KEYBOARD(1, title, "", initial, "", "", "", maxLength);
-        while (GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD() == 0) host::scriptWait(0);
+        while (GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD() == 0) {
+            host::scriptWait(0);
+            // Dead or arrested: the prompt is given up unread and nothing is used; the switch back must run.
+            if (playerDeadOrArrested()) return false;
+        }
         const int status = GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD();
         if (status == 1) {
             // The text is only valid until the next native call: copy it first.
@@ -45,6 +49,7 @@ bool askOnScreenKeyboard(const char* title, const char* initial, int maxLength, 
         }
         if (status == 2 || status == 3) return false;
         host::scriptWait(0);
+        if (playerDeadOrArrested()) return false;
     }
     return false;
 }
