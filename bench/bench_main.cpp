@@ -5,6 +5,7 @@
 #include "host/keyboard.h"
 #include "host/script_host.h"
 #include "look/addon_peds.h"
+#include "look/weapon_apply.h"
 #include "menu/draw.h"
 #include "plugin/menu_controller.h"
 #include "plugin/plugin.h"
@@ -146,9 +147,10 @@ void buildOpening(ScreenBench& s) {
     o.areaScale = vestora::menuAreaScale(screen.aspect);
 }
 
-// What the menu loop does in one frame besides acting on a key: draw, poll, hand the frame back. Not inlined,
-// so a profiler can count exactly these (--profile below).
+// What the menu loop does in one frame besides acting on a key: watch for death or arrest, draw, poll, hand
+// the frame back. Not inlined, so a profiler can count exactly these (--profile below).
 [[gnu::noinline]] void menuFrame(const ScreenBench& s) {
+    benchmark::DoNotOptimize(vestora::playerDeadOrArrested());
     vestora::drawMenuFrame(s.opening, s.appearance);
     vestora::MenuAction action = vestora::pollMenuAction();
     if (vestora::takeKeyRelease(kHotkey)) action = vestora::MenuAction::Back;

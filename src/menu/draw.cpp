@@ -84,6 +84,9 @@ void drawMenuLine(const char* text, float width, float marginY, float top, float
     UI::_ADD_TEXT_COMPONENT_STRING(text);
     UI::_DRAW_TEXT(tx, ty);
 
+    // The game forgets the text style once the text is drawn: the count needs its font and scale again.
+    UI::SET_TEXT_FONT(font);
+    UI::SET_TEXT_SCALE(0.0f, scale);
     UI::_BEGIN_TEXT_LINE_COUNT("STRING");
     UI::_ADD_TEXT_COMPONENT_STRING(text);
     const int lines = UI::_GET_TEXT_LINE_COUNT(tx, ty);
