@@ -44,7 +44,7 @@ function(vestora_test name hostless)
 endfunction()
 
 vestora_test(storage_text ON ${VESTORA_HOSTLESS_TESTS})
-foreach(dir host catalog look storage menu screens plugin scenarios)
+foreach(dir host catalog look storage menu screens plugin scenarios sim)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
     list(REMOVE_ITEM sources ${VESTORA_HOSTLESS_TESTS})
     vestora_test(${dir} OFF ${sources})

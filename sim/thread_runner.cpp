@@ -4,8 +4,9 @@
 #include "world/game.h"
 
 #include <condition_variable>
-#include <cstdio>
+#include <exception>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace sim {
@@ -27,9 +28,10 @@ class ThreadRunner final : public ScriptRunner {
                     body();
                 } catch (const host::ScriptStop&) {
                     // The host ended the script.
+                } catch (const std::exception& e) {
+                    escaped_ = std::string("std::exception: ") + e.what();
                 } catch (...) {
-                    std::fprintf(stderr, "simulator: an exception left the script function\n");
-                    escaped_ = true;
+                    escaped_ = "an exception of unknown type";
                 }
             }
             std::lock_guard lock(mutex_);
@@ -76,6 +78,10 @@ class ThreadRunner final : public ScriptRunner {
         std::lock_guard lock(mutex_);
         return finished_;
     }
+    std::string escapedException() const override {
+        std::lock_guard lock(mutex_);
+        return escaped_;
+    }
 
   private:
     std::thread thread_;
@@ -85,7 +91,7 @@ class ThreadRunner final : public ScriptRunner {
     bool scriptTurn_ = false;
     bool finished_ = false;
     bool stopping_ = false;
-    bool escaped_ = false;
+    std::string escaped_; // set before finished_, under the lock's hand-off
 };
 
 } // namespace

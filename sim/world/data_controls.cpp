@@ -21,20 +21,29 @@ constexpr int kDpadDown[] = {19, 20, 43, 48, 173, 187, 233};
 constexpr int kDpadLeft[] = {15, 47, 52, 58, 85, 174, 189, 234, 261};
 constexpr int kDpadRight[] = {14, 46, 51, 54, 74, 175, 190, 235, 262, 344};
 
-// The keyboard defaults of the frontend controls.
-constexpr int kKeyE[] = {206};     // FRONTEND_RB
-constexpr int kKeyQ[] = {205};     // FRONTEND_LB
-constexpr int kSpace[] = {203};    // FRONTEND_X
-constexpr int kTab[] = {204};      // FRONTEND_Y
-constexpr int kPageDown[] = {207}; // FRONTEND_LT
-constexpr int kPageUp[] = {208};   // FRONTEND_RT
-constexpr int kShift[] = {209};    // FRONTEND_LS
-constexpr int kCtrl[] = {210};     // FRONTEND_RS
+// The keyboard and mouse defaults of the controls a menu may read. Enter, Space and the left mouse button
+// all skip a cut-scene (18), which is what a menu's Select reads; W/A/S/D walk (32-35, and the two axes).
+constexpr int kKeyE[] = {206};          // FRONTEND_RB
+constexpr int kKeyQ[] = {205};          // FRONTEND_LB
+constexpr int kSpace[] = {18, 22, 203}; // SKIP_CUTSCENE, JUMP, FRONTEND_X
+constexpr int kEnter[] = {18, 176, 191,
+                          201}; // SKIP_CUTSCENE, CELLPHONE_SELECT, FRONTEND_RDOWN, FRONTEND_ACCEPT
+constexpr int kLeftMouse[] = {18, 24, 176}; // SKIP_CUTSCENE, ATTACK, CELLPHONE_SELECT
+constexpr int kKeyW[] = {31, 32};           // MOVE_UD, MOVE_UP_ONLY
+constexpr int kKeyS[] = {31, 33};           // MOVE_UD, MOVE_DOWN_ONLY
+constexpr int kKeyA[] = {30, 34};           // MOVE_LR, MOVE_LEFT_ONLY
+constexpr int kKeyD[] = {30, 35};           // MOVE_LR, MOVE_RIGHT_ONLY
+constexpr int kTab[] = {204};               // FRONTEND_Y
+constexpr int kPageDown[] = {207};          // FRONTEND_LT
+constexpr int kPageUp[] = {208};            // FRONTEND_RT
+constexpr int kShift[] = {209};             // FRONTEND_LS
+constexpr int kCtrl[] = {210};              // FRONTEND_RS
 constexpr int kUp[] = {188};
 constexpr int kDown[] = {187};
 constexpr int kLeft[] = {189};
 constexpr int kRight[] = {190};
-constexpr int kCancel[] = {177}; // CELLPHONE_CANCEL: Backspace and Esc
+constexpr int kBackspace[] = {177, 194, 202}; // CELLPHONE_CANCEL, FRONTEND_RRIGHT, FRONTEND_CANCEL
+constexpr int kEscape[] = {177, 200, 202};    // the same cancel, and FRONTEND_PAUSE_ALTERNATE: the pause menu
 
 } // namespace
 
@@ -65,6 +74,12 @@ std::span<const int> controlsOfKey(int vk) {
     case 'E': return kKeyE;
     case 'Q': return kKeyQ;
     case 0x20: return kSpace;
+    case 0x0D: return kEnter;
+    case 0x01: return kLeftMouse;
+    case 'W': return kKeyW;
+    case 'S': return kKeyS;
+    case 'A': return kKeyA;
+    case 'D': return kKeyD;
     case 0x09: return kTab;
     case 0x22: return kPageDown;
     case 0x21: return kPageUp;
@@ -74,8 +89,8 @@ std::span<const int> controlsOfKey(int vk) {
     case 0x28: return kDown;
     case 0x25: return kLeft;
     case 0x27: return kRight;
-    case 0x08:
-    case 0x1B: return kCancel;
+    case 0x08: return kBackspace;
+    case 0x1B: return kEscape;
     }
     return {};
 }

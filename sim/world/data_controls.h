@@ -29,7 +29,8 @@ enum class PadButton {
 namespace data {
 
 std::span<const int> controlsOfPadButton(PadButton button);
-// Controls a keyboard key drives by default (empty for a key the list gives no frontend control).
+// Controls a keyboard key (or a mouse button, by its virtual-key code) drives by default; empty for a key
+// that drives none a menu reads.
 std::span<const int> controlsOfKey(int vk);
 
 } // namespace data

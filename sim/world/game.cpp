@@ -135,10 +135,20 @@ void Game::step(int frames) {
         world.releasedThisFrame = pendingReleases_;
         pendingReleases_.clear();
         if (script_ && runner_ && !runner_->finished() &&
-            static_cast<std::int32_t>(world.clock - wakeAt_) >= 0)
+            static_cast<std::int32_t>(world.clock - wakeAt_) >= 0) {
             runner_->resume();
+            reportEscape();
+        }
         world.endFrame();
     }
+}
+
+void Game::reportEscape() {
+    if (escapeReported_ || !runner_ || !runner_->finished()) return;
+    const std::string what = runner_->escapedException();
+    if (what.empty()) return;
+    escapeReported_ = true;
+    world.fail("an exception escaped the script function (the game would crash): " + what);
 }
 
 void Game::advanceMs(std::uint32_t milliseconds) {
@@ -183,13 +193,26 @@ void Game::releasePadButton(PadButton button) {
     for (int control : data::controlsOfPadButton(button)) releaseControl(control);
 }
 
+namespace {
+// Mouse buttons have virtual-key codes but send no keyboard message.
+bool isMouseButton(int vk) {
+    return vk == 0x01 || vk == 0x02 || vk == 0x04 || vk == 0x05 || vk == 0x06;
+}
+} // namespace
+
 void Game::holdBoundKey(int vk) {
-    sendKey(vk, true);
+    if (isMouseButton(vk))
+        world.usingKeyboardAndMouse = true;
+    else
+        sendKey(vk, true);
     for (int control : data::controlsOfKey(vk)) holdControl(control);
 }
 
 void Game::releaseBoundKey(int vk) {
-    sendKey(vk, false, false, true);
+    if (isMouseButton(vk))
+        world.usingKeyboardAndMouse = true;
+    else
+        sendKey(vk, false, false, true);
     for (int control : data::controlsOfKey(vk)) releaseControl(control);
 }
 

@@ -26,6 +26,8 @@ class ScriptRunner {
     virtual void stop() = 0;
     virtual bool onScriptSide() const = 0;
     virtual bool finished() const = 0;
+    // What escaped the script function, when something did: the game would crash.
+    virtual std::string escapedException() const { return {}; }
 };
 std::unique_ptr<ScriptRunner> makeScriptRunner(); // provided by each platform's host
 
@@ -110,7 +112,9 @@ class Game {
     std::filesystem::path dataDir_;
     std::filesystem::path previousDir_;
     bool ownsDir_ = false;
+    bool escapeReported_ = false;
     void frameBoundary();
+    void reportEscape();
 };
 
 } // namespace sim

@@ -493,6 +493,12 @@ bool World::playerHeldDown() const {
     return deadFramesLeft > 0 || arrestFramesLeft > 0;
 }
 
+ArrestPhase World::arrestPhase() const {
+    if (arrestFramesLeft <= 0) return ArrestPhase::None;
+    return arrestEndsInBust && arrestFramesLeft <= bustedScreenFrames ? ArrestPhase::Busted
+                                                                      : ArrestPhase::HandsUp;
+}
+
 bool World::canTakeWeapons(const Ped& ped) const {
     // The game hands nothing to an animal, nor to a player lying dead or being cuffed: the weapon is lost.
     return ped.human && !(ped.handle == playerPed && playerHeldDown());
@@ -596,7 +602,6 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (textMode_ != TextMode::Draw) fail("text drawn without BEGIN_TEXT_COMMAND_DISPLAY_TEXT");
         TextDraw t{pendingText_,   style_.font,      style_.scale,    style_.colour,
                    style_.centred, argFloat(arg(0)), argFloat(arg(1))};
-        lastTextScale_ = style_.scale;
         frame.texts.push_back(std::move(t));
         style_ = TextStyle{}; // the game resets the text style after each draw
         textMode_ = TextMode::None;
@@ -604,9 +609,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     }
     case END_LINE_COUNT: {
         if (textMode_ != TextMode::LineCount) fail("line count without its begin");
-        // Lines at the scale of the text just drawn: the game wraps at the right edge of the screen.
+        // Lines at the text scale in force now (the game resets it after each draw); the game wraps at the
+        // right edge of the screen.
         const float x = argFloat(arg(0));
-        const float textWidth = textWidthOf(pendingText_.size(), lastTextScale_);
+        const float textWidth = textWidthOf(pendingText_.size(), style_.scale);
         const float room = std::max(0.05f, 1.0f - x);
         textMode_ = TextMode::None;
         return static_cast<std::uint32_t>(std::max(1, static_cast<int>(std::ceil(textWidth / room))));
@@ -635,7 +641,13 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case IS_CONTROL_JUST_RELEASED:
         return argInt(arg(0)) == 2 && releasedThisFrame.count(argInt(arg(1))) ? 1 : 0;
     case IS_USING_KEYBOARD_AND_MOUSE: return usingKeyboardAndMouse ? 1 : 0; // the group is not looked at
-    case IS_PLAYER_BEING_ARRESTED: return argInt(arg(0)) == playerIndex && arrestFramesLeft > 0 ? 1 : 0;
+    case IS_PLAYER_BEING_ARRESTED: {
+        // With the flag set it answers from the hands going up; without it only while the busted screen
+        // shows.
+        if (argInt(arg(0)) != playerIndex) return 0;
+        const ArrestPhase phase = arrestPhase();
+        return phase == ArrestPhase::Busted || (phase == ArrestPhase::HandsUp && argU32(arg(1)) != 0) ? 1 : 0;
+    }
 
     // ---- entities and models
     case DOES_ENTITY_EXIST: return pedOf(arg(0)) != nullptr || objects.count(argInt(arg(0))) ? 1 : 0;
@@ -703,6 +715,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         }
         spawnPlayer(m); // a new ped: default clothing, no weapons
         ++modelChanges;
+        if (!modelChangeKeepsPlayerDown) {
+            deadFramesLeft = 0;
+            arrestFramesLeft = 0;
+        }
         return 0;
     }
 
@@ -909,7 +925,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_CURRENT_PED_WEAPON: {
         Ped* p = pedOf(arg(0));
         const std::uint32_t w = argU32(arg(1));
-        if (p && (w == kUnarmed || p->weapons.count(w))) p->currentWeapon = w;
+        if (p && (w == kUnarmed || p->weapons.count(w)) && p->currentWeapon != w) {
+            p->currentWeapon = w;
+            p->equippedAt = frameNumber;
+        }
         return 0;
     }
     case GIVE_WEAPON_TO_PED: {
@@ -917,7 +936,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         const std::uint32_t w = argU32(arg(1));
         if (p && canTakeWeapons(*p) && isKnownWeapon(w) && w != kUnarmed) {
             giveWeapon(*p, w, argInt(arg(2)));
-            if (argU32(arg(4)) != 0) p->currentWeapon = w;
+            if (argU32(arg(4)) != 0 && p->currentWeapon != w) {
+                p->currentWeapon = w;
+                p->equippedAt = frameNumber;
+            }
         }
         return 0;
     }
@@ -984,6 +1006,11 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case GET_WEAPON_OBJECT_FROM_PED: {
         Ped* p = pedOf(arg(0));
         if (!p || p->currentWeapon == kUnarmed) return 0;
+        // Nothing to drop from a player lying dead or held by the police, nor before the weapon's model is
+        // in hand: the ped keeps the weapon and the game answers 0.
+        if (p->handle == playerPed && playerHeldDown()) return 0;
+        if (frameNumber < p->equippedAt + static_cast<std::uint64_t>(std::max(0, weaponObjectDelayFrames)))
+            return 0;
         auto it = p->weapons.find(p->currentWeapon);
         if (it == p->weapons.end()) return 0;
         // The weapon in hand becomes an object in the world; the ped no longer carries it.
@@ -999,6 +1026,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (it == objects.end() || !p || !canTakeWeapons(*p)) return 0;
         p->weapons[it->second.weapon] = it->second.state;
         p->currentWeapon = it->second.weapon;
+        p->equippedAt = frameNumber;
         objects.erase(it);
         return 0;
     }
@@ -1006,6 +1034,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     // ---- on-screen keyboard
     case DISPLAY_ONSCREEN_KEYBOARD: {
         ++keyboardDisplays;
+        keyboardDoneFrame_ = ~std::uint64_t{0};
         keyboardShown = true;
         keyboardStatus = 0;
         keyboardTitle = cstr(arg(1)) ? cstr(arg(1)) : "";
@@ -1030,9 +1059,11 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
                              : pendingOutcome_ == KeyboardOutcome::Cancel ? 2
                                                                           : 3;
         }
+        if (keyboardStatus == 1) keyboardDoneFrame_ = frameNumber;
         return static_cast<std::uint32_t>(keyboardStatus);
     case GET_ONSCREEN_KEYBOARD_RESULT:
-        if (!keyboardShown || keyboardStatus != 1) return 0;
+        // The text is there only in a frame in which UPDATE_ONSCREEN_KEYBOARD answered 1.
+        if (!keyboardShown || keyboardStatus != 1 || keyboardDoneFrame_ != frameNumber) return 0;
         keyboardResultBuffer_ = keyboardResult_;
         keyboardResultBuffer_.push_back('\0');
         return reinterpret_cast<std::uintptr_t>(keyboardResultBuffer_.data());

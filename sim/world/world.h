@@ -1,6 +1,7 @@
 #pragma once
 // The simulated game: the state the plug-in's natives read and change, and what it drew each frame.
 // Its data are the game's own (game_data.h and friends), never the plug-in's catalogues.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,7 @@ struct Ped {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> decorations; // collection, overlay
     std::map<std::uint32_t, WeaponState> weapons;
     std::uint32_t currentWeapon = 0xA2719263;
+    std::uint64_t equippedAt = 0; // frame the current weapon was taken in hand
 };
 
 struct WeaponObject {
@@ -118,6 +120,10 @@ inline constexpr AddonModel kAddonModels[] = {
 
 enum class KeyboardOutcome { Confirm, Cancel, Fail };
 
+// An arrest: the player puts the hands up, then the busted screen shows, then the player respawns. An
+// attempt may also end after the hands-up part, without a bust.
+enum class ArrestPhase { None, HandsUp, Busted };
+
 class World {
   public:
     World();
@@ -128,9 +134,15 @@ class World {
     // GET_ASPECT_RATIO(false) answers; the resolution above stays the game's 1280 x 720 canvas whatever it
     // is.
     float aspectRatio = 16.0f / 9.0f;
-    int streamingFrames = 3; // frames between REQUEST_MODEL and HAS_MODEL_LOADED
-    int respawnFrames = 90;  // frames the player stays dead
-    int arrestFrames = 60;   // frames the player is being arrested
+    int streamingFrames = 3;     // frames between REQUEST_MODEL and HAS_MODEL_LOADED
+    int respawnFrames = 90;      // frames the player stays dead
+    int arrestFrames = 60;       // frames of a whole arrest: hands up, then the busted screen
+    int bustedScreenFrames = 25; // the last part of an arrest that ends in a bust
+    // A weapon taken in hand is a model the game streams: until that many frames have passed, the ped has no
+    // object to give for it (GET_WEAPON_OBJECT_FROM_PED answers 0).
+    int weaponObjectDelayFrames = 0;
+    // What a new ped set on a dead or arrested player is: still dead or arrested (true), or alive and free.
+    bool modelChangeKeepsPlayerDown = true;
     int hairColourCount = 64;
     std::array<int, 4> parentCounts{21, 21, 3, 1};
     std::array<int, 4> parentFirstIds{0, 21, 42, 45};
@@ -154,9 +166,15 @@ class World {
     bool playerControl = true;
     int playerControlFlags = 0;
     int deadFramesLeft = 0;
-    int arrestFramesLeft = 0;
+    int arrestFramesLeft = 0; // until the respawn, or the end of an attempt without a bust
+    bool arrestEndsInBust = true;
     void killPlayer() { deadFramesLeft = respawnFrames; }
-    void arrestPlayer() { arrestFramesLeft = arrestFrames; }
+    // bust false: the attempt ends after the hands-up part and the player goes free.
+    void arrestPlayer(bool bust = true) {
+        arrestEndsInBust = bust;
+        arrestFramesLeft = bust ? arrestFrames : std::max(1, arrestFrames - bustedScreenFrames);
+    }
+    ArrestPhase arrestPhase() const;
     Ped& player() { return peds.at(playerPed); }
     const Ped& player() const { return peds.at(playerPed); }
 
@@ -237,11 +255,11 @@ class World {
         bool centred = false;
     } style_;
     std::string pendingText_;
-    float lastTextScale_ = 0.35f;
     enum class TextMode { None, Draw, LineCount, Notification } textMode_ = TextMode::None;
     KeyboardOutcome pendingOutcome_ = KeyboardOutcome::Confirm;
     std::string keyboardResult_;
     std::string keyboardResultBuffer_;
+    std::uint64_t keyboardDoneFrame_ = ~std::uint64_t{0}; // frame UPDATE_ONSCREEN_KEYBOARD last answered 1
 
     std::uint64_t dispatch(std::uint64_t hash, const std::vector<std::uint64_t>& a);
     Ped* pedOf(std::uint64_t handle);

@@ -1,0 +1,203 @@
+// The simulated game where it is unkind, as the game is: asked through the natives, as the plug-in asks.
+#include "host/natives.h"
+#include "host/script_host.h"
+#include "sim_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace vestora {
+namespace {
+
+class SimWorldTest : public test::WorldTest {
+  protected:
+    void SetUp() override { startWorld("player_zero"); }
+    sim::World& world() { return game->world; }
+    std::uint32_t hash(const char* name) const { return game->world.modelHash(name); }
+    // The player holds a pistol taken in hand at this frame.
+    void holdPistol() {
+        world().giveWeapon(world().player(), hash("WEAPON_PISTOL"), 30);
+        WEAPON::SET_CURRENT_PED_WEAPON(PLAYER::PLAYER_PED_ID(), hash("WEAPON_PISTOL"), true);
+    }
+    bool arrested(bool flag) { return PLAYER::IS_PLAYER_BEING_ARRESTED(PLAYER::PLAYER_ID(), flag); }
+};
+
+TEST_F(SimWorldTest, ADeadOrArrestedPlayerGivesNoWeaponObject) {
+    for (const bool arrest : {false, true}) {
+        SCOPED_TRACE(arrest ? "arrested" : "dead");
+        startWorld("player_zero");
+        holdPistol();
+        if (arrest)
+            world().arrestPlayer();
+        else
+            world().killPlayer();
+        const Ped ped = PLAYER::PLAYER_PED_ID();
+        EXPECT_EQ(WEAPON::GET_WEAPON_OBJECT_FROM_PED(ped, true), 0);
+        EXPECT_EQ(world().player().weapons.count(hash("WEAPON_PISTOL")), 1u) << "nothing was dropped";
+        EXPECT_TRUE(world().objects.empty());
+
+        game->step(world().respawnFrames + world().arrestFrames);
+        const Object object = WEAPON::GET_WEAPON_OBJECT_FROM_PED(ped, true);
+        EXPECT_NE(object, 0) << "alive and free again, the weapon drops as an object";
+        EXPECT_EQ(world().player().weapons.count(hash("WEAPON_PISTOL")), 0u);
+    }
+}
+
+TEST_F(SimWorldTest, AWeaponObjectWaitsUntilTheWeaponIsInHand) {
+    world().weaponObjectDelayFrames = 3;
+    holdPistol();
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    EXPECT_EQ(WEAPON::GET_WEAPON_OBJECT_FROM_PED(ped, true), 0) << "the frame it is taken in hand";
+    game->step(2);
+    EXPECT_EQ(WEAPON::GET_WEAPON_OBJECT_FROM_PED(ped, true), 0);
+    game->step(1);
+    EXPECT_NE(WEAPON::GET_WEAPON_OBJECT_FROM_PED(ped, true), 0);
+}
+
+TEST_F(SimWorldTest, AnArrestGoesHandsUpThenBustedThenRespawnsAndTheFlagChoosesThePhases) {
+    world().arrestFrames = 10;
+    world().bustedScreenFrames = 4;
+    world().arrestPlayer();
+    // Hands up: only the flag set answers.
+    EXPECT_EQ(world().arrestPhase(), sim::ArrestPhase::HandsUp);
+    EXPECT_TRUE(arrested(true));
+    EXPECT_FALSE(arrested(false));
+    game->step(6);
+    // The busted screen: both answer.
+    EXPECT_EQ(world().arrestPhase(), sim::ArrestPhase::Busted);
+    EXPECT_TRUE(arrested(true));
+    EXPECT_TRUE(arrested(false));
+    game->step(4);
+    // The respawn: neither.
+    EXPECT_EQ(world().arrestPhase(), sim::ArrestPhase::None);
+    EXPECT_FALSE(arrested(true));
+    EXPECT_FALSE(arrested(false));
+}
+
+TEST_F(SimWorldTest, AnArrestAttemptMayEndWithoutABust) {
+    world().arrestFrames = 10;
+    world().bustedScreenFrames = 4;
+    world().arrestPlayer(false);
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_TRUE(arrested(true)) << frame;
+        EXPECT_FALSE(arrested(false)) << "no busted screen, frame " << frame;
+        game->step();
+    }
+    EXPECT_FALSE(arrested(true)) << "the player got away";
+    EXPECT_FALSE(world().playerHeldDown());
+}
+
+TEST_F(SimWorldTest, ATestChoosesWhetherANewPedSetDuringDeathOrArrestIsStillDown) {
+    struct Case {
+        const char* name;
+        bool arrest;
+        bool keepDown;
+    };
+    const std::uint32_t model = hash("player_one");
+    for (const Case c :
+         {Case{"dead, stays dead", false, true}, Case{"dead, new ped alive", false, false},
+          Case{"arrested, stays arrested", true, true}, Case{"arrested, new ped free", true, false}}) {
+        SCOPED_TRACE(c.name);
+        startWorld("mp_f_freemode_01");
+        world().modelChangeKeepsPlayerDown = c.keepDown;
+        if (c.arrest)
+            world().arrestPlayer();
+        else
+            world().killPlayer();
+        STREAMING::REQUEST_MODEL(model);
+        game->step(world().streamingFrames);
+        ASSERT_TRUE(STREAMING::HAS_MODEL_LOADED(model));
+        PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
+        const Ped ped = PLAYER::PLAYER_PED_ID();
+        EXPECT_EQ(ENTITY::IS_ENTITY_DEAD(ped), !c.arrest && c.keepDown);
+        EXPECT_EQ(arrested(true), c.arrest && c.keepDown);
+        WEAPON::GIVE_WEAPON_TO_PED(ped, hash("WEAPON_PISTOL"), 10, false, true);
+        EXPECT_EQ(WEAPON::HAS_PED_GOT_WEAPON(ped, hash("WEAPON_PISTOL"), false), !c.keepDown)
+            << "a player who is down takes no weapon";
+    }
+}
+
+TEST_F(SimWorldTest, TheKeyboardResultIsThereOnlyInAFrameInWhichUpdateAnsweredOne) {
+    world().keyboardScripts.push_back({2, sim::KeyboardOutcome::Confirm, "Beach Day"});
+    GAMEPLAY::DISPLAY_ONSCREEN_KEYBOARD(1, "Save Name", "", "Enter a name.", "", "", "", 64);
+    EXPECT_EQ(GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD(), 0);
+    game->step(2);
+    EXPECT_EQ(GAMEPLAY::GET_ONSCREEN_KEYBOARD_RESULT(), nullptr) << "not asked for the status in this frame";
+    ASSERT_EQ(GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD(), 1);
+    const char* text = GAMEPLAY::GET_ONSCREEN_KEYBOARD_RESULT();
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "Beach Day");
+    game->step();
+    EXPECT_EQ(GAMEPLAY::GET_ONSCREEN_KEYBOARD_RESULT(), nullptr) << "a later frame, no new answer";
+    EXPECT_EQ(GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD(), 1);
+    EXPECT_NE(GAMEPLAY::GET_ONSCREEN_KEYBOARD_RESULT(), nullptr);
+}
+
+void throwingScript() {
+    host::scriptWait(0);
+    throw std::runtime_error("out of memory, say");
+}
+
+TEST(SimGameTest, AnExceptionThatEscapesTheScriptFunctionFailsTheTest) {
+    sim::GameOptions options;
+    options.plugin.attach = [](void* module) { host::scriptRegister(module, &throwingScript); };
+    sim::Game game(std::move(options));
+    std::vector<std::string> errors;
+    game.world.onError = [&](const std::string& message) { errors.push_back(message); };
+    game.step();
+    EXPECT_TRUE(errors.empty()) << "the script has only yielded";
+    game.step(2);
+    ASSERT_EQ(errors.size(), 1u) << "reported once";
+    EXPECT_NE(errors[0].find("out of memory, say"), std::string::npos) << errors[0];
+}
+
+TEST_F(SimWorldTest, TheLineCountUsesTheTextStyleInForce) {
+    const std::string text(24, 'x');
+    auto lines = [&](float scale, bool setScale) {
+        if (setScale) UI::SET_TEXT_SCALE(0.0f, scale);
+        UI::_BEGIN_TEXT_LINE_COUNT("STRING");
+        UI::_ADD_TEXT_COMPONENT_STRING(text.c_str());
+        return UI::_GET_TEXT_LINE_COUNT(0.75f, 0.5f);
+    };
+    EXPECT_EQ(lines(0.35f, true), 1);
+    // A draw resets the style: counted afterwards without a new scale, the text is at scale 1.
+    UI::SET_TEXT_SCALE(0.0f, 0.35f);
+    UI::_SET_TEXT_ENTRY("STRING");
+    UI::_ADD_TEXT_COMPONENT_STRING(text.c_str());
+    UI::_DRAW_TEXT(0.75f, 0.5f);
+    EXPECT_EQ(lines(0, false), 3);
+    EXPECT_EQ(lines(0.35f, true), 1);
+}
+
+TEST_F(SimWorldTest, KeysDriveTheControlsTheGameBindsToThem) {
+    struct Case {
+        const char* name;
+        int vk;
+        int control;
+    };
+    const Case cases[] = {{"Enter selects", 0x0D, 18},      {"Space selects", 0x20, 18},
+                          {"left mouse selects", 0x01, 18}, {"W is up", 'W', 32},
+                          {"S is down", 'S', 33},           {"A is left", 'A', 34},
+                          {"D is right", 'D', 35},          {"Backspace is back", 0x08, 177},
+                          {"Escape is back", 0x1B, 177},    {"Escape pauses", 0x1B, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWorld("player_zero");
+        game->holdBoundKey(c.vk);
+        EXPECT_TRUE(CONTROLS::IS_CONTROL_PRESSED(2, c.control));
+        game->releaseBoundKey(c.vk);
+        EXPECT_FALSE(CONTROLS::IS_CONTROL_PRESSED(2, c.control));
+    }
+    // Keys the menu does not read drive none of its controls.
+    for (const int vk : {int{'Q'}, int{'E'}, 0x09}) {
+        game->holdBoundKey(vk);
+        for (const int control : {18, 32, 33, 34, 35, 177})
+            EXPECT_FALSE(CONTROLS::IS_CONTROL_PRESSED(2, control)) << vk << " drives " << control;
+        game->releaseBoundKey(vk);
+    }
+}
+
+} // namespace
+} // namespace vestora
