@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace vestora {
@@ -109,6 +110,140 @@ TEST_F(SkinSwitchScenario, WeaponsComeBackOnlyOnceThePlayerIsFreeAgain) {
         EXPECT_EQ(stepWatchingWeaponGifts(frames), 3);
         EXPECT_EQ(game->world.player().model, hash("player_two"));
         expectArmed(kUnarmedHash);
+        EXPECT_TRUE(game->world.objects.empty());
+    }
+}
+
+// A player shot or arrested with the menu open: the menu closes within a second and gives control back, and
+// the switch back runs with every weapon.
+TEST_F(SkinSwitchScenario, DeathOrArrestWithTheMenuOpenClosesItAndSwitchesBack) {
+    enum class Down { Death, Arrest, ArrestAttempt };
+    struct Case {
+        const char* name;
+        std::initializer_list<Key> moves; // from the new model's category list
+        Down down;
+    };
+    const Case cases[] = {
+        {"dies in the category list", {}, Down::Death},
+        {"busted in an editor", {Key::Select}, Down::Arrest},
+        {"hands up on the main bar, never busted", {Key::Back, Key::Back}, Down::ArrestAttempt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(test::pluginOptions("player_two"));
+        armPlayer();
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Select});
+        pick({Key::Down, Key::Down, Key::Down});
+        ASSERT_EQ(game->world.player().model, hash("mp_f_freemode_01"));
+        test::pressKeys(*game, c.moves);
+        ASSERT_TRUE(drawn("Vestora v2.1"));
+
+        if (c.down == Down::Death)
+            game->world.killPlayer();
+        else
+            game->world.arrestPlayer(c.down == Down::Arrest);
+        int frames = 0;
+        while (!game->world.playerControl && frames < 62) {
+            game->step();
+            ++frames;
+        }
+        EXPECT_TRUE(game->world.playerControl) << "control is back within a second";
+        EXPECT_EQ(game->world.playerControlFlags, 0);
+        EXPECT_FALSE(drawn("Vestora v2.1"));
+
+        game->step(std::max(game->world.respawnFrames, game->world.arrestFrames) + 20);
+        EXPECT_EQ(game->world.player().model, hash("player_two"));
+        expectArmed(kUnarmedHash);
+        EXPECT_EQ(countOf(game->world.notifications, "Switching to player"), 1);
+
+        // The menu opens again as usual, on the main bar.
+        openMenu();
+        const sim::TextDraw* label = frame().findText("Trevor");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->colour, kHighlightColours.text);
+    }
+}
+
+TEST_F(SkinSwitchScenario, DeathWhileTheSaveKeyboardIsOpenCancelsItAndWritesNothing) {
+    start(test::pluginOptions("player_two"));
+    armPlayer();
+    openMenu();
+    test::pressKeys(*game, {Key::Right, Key::Select});
+    pick({Key::Down, Key::Down, Key::Down});
+    test::pressKeys(*game, {Key::Back, Key::Back, Key::Right, Key::Select}); // the "Save" grid
+    const std::string before = game->readDataFile();
+    game->world.keyboardScripts.push_back({400, sim::KeyboardOutcome::Confirm, "Never Saved"});
+    press(Key::Select); // slot 0: the keyboard comes up
+    ASSERT_EQ(game->world.keyboardDisplays, 1);
+    ASSERT_EQ(game->world.keyboardStatus, 0);
+
+    game->world.killPlayer();
+    int frames = 0;
+    while (!game->world.playerControl && frames < 62) {
+        game->step();
+        ++frames;
+    }
+    EXPECT_TRUE(game->world.playerControl) << "control is back within a second";
+    game->step(game->world.respawnFrames + 20);
+    EXPECT_EQ(game->world.player().model, hash("player_two"));
+    expectArmed(kUnarmedHash);
+    EXPECT_EQ(countOf(game->world.notifications, "Save failed."), 1);
+    EXPECT_EQ(countOf(game->world.notifications, "Switching to player"), 1);
+
+    // The keyboard finishes on its own later: nobody reads it, nothing is written.
+    game->step(400);
+    EXPECT_EQ(game->readDataFile(), before);
+    EXPECT_EQ(game->world.keyboardDisplays, 1);
+    EXPECT_TRUE(game->world.playerControl);
+}
+
+// Weapons the game gives no object for (the ped lies dead, or the weapon's model is not in hand yet) come
+// along by their hash, with ammunition, tint and components.
+TEST_F(SkinSwitchScenario, WeaponsWithoutObjectsComeAlongByTheirHash) {
+    enum class When { Pick, DeathNewPedDown, DeathNewPedAlive };
+    struct Case {
+        const char* name;
+        When when;
+    };
+    const Case cases[] = {
+        {"at a pick, no weapon in hand yet", When::Pick},
+        {"at a death, the new ped still down", When::DeathNewPedDown},
+        {"at a death, the new ped alive", When::DeathNewPedAlive},
+    };
+    const std::uint32_t pistol = hash("WEAPON_PISTOL");
+    const std::uint32_t carbine = hash("WEAPON_CARBINERIFLE");
+    const std::set<std::uint32_t> pistolParts{hash("COMPONENT_PISTOL_CLIP_02"),
+                                              hash("COMPONENT_AT_PI_SUPP_02")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(test::pluginOptions("player_two"));
+        armPlayer();
+        sim::Ped& ped = game->world.player();
+        ped.weapons.at(pistol).components = pistolParts;
+        ped.weapons.at(pistol).tint = 5;
+        ped.weapons.at(carbine).tint = 2;
+        if (c.when == When::Pick) game->world.weaponObjectDelayFrames = 1000;
+        game->world.modelChangeKeepsPlayerDown = c.when != When::DeathNewPedAlive;
+
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Select});
+        pick({Key::Down, Key::Down, Key::Down});
+        ASSERT_EQ(game->world.player().model, hash("mp_f_freemode_01"));
+        if (c.when == When::Pick) {
+            expectArmed(carbine);
+        } else {
+            closeMenu();
+            game->world.killPlayer();
+            game->step(game->world.respawnFrames + 20);
+            ASSERT_EQ(game->world.player().model, hash("player_two"));
+            expectArmed(kUnarmedHash);
+        }
+        const sim::Ped& now = game->world.player();
+        if (now.weapons.count(pistol) == 0 || now.weapons.count(carbine) == 0) continue;
+        EXPECT_EQ(now.weapons.at(pistol).components, pistolParts);
+        EXPECT_EQ(now.weapons.at(pistol).tint, 5);
+        EXPECT_EQ(now.weapons.at(carbine).tint, 2);
         EXPECT_TRUE(game->world.objects.empty());
     }
 }
