@@ -151,6 +151,7 @@ struct Stats {
     long openings = 0, actions = 0, saves = 0, failedSaves = 0, loads = 0, picks = 0, modelChanges = 0;
     long finds = 0;
     long deaths = 0, arrests = 0, damages = 0, reloads = 0, conversions = 0, keyMessages = 0;
+    long downInMenu = 0, downInKeyboard = 0, downInPick = 0;
     long weaponChecks = 0, entryChecks = 0;
 };
 
@@ -163,6 +164,7 @@ class Soak {
         world().recordCalls = false;
         world().respawnFrames = 60;
         world().arrestFrames = 40;
+        world().bustedScreenFrames = 15;
         step(3);
         expected_ = game_->readDataFile();
         good_ = expected_;
@@ -212,6 +214,8 @@ class Soak {
             stats_.picks, stats_.finds, stats_.modelChanges, stats_.saves, stats_.failedSaves, stats_.loads);
         std::printf("deaths: %ld, arrests: %ld, damaged files: %ld, reloads: %ld, conversions: %ld\n",
                     stats_.deaths, stats_.arrests, stats_.damages, stats_.reloads, stats_.conversions);
+        std::printf("down with the menu open: %ld (%ld at the save prompt, %ld during a pick or load)\n",
+                    stats_.downInMenu, stats_.downInKeyboard, stats_.downInPick);
         std::printf("checks: %ld weapon carries, %ld saved entries against the ped\n", stats_.weaponChecks,
                     stats_.entryChecks);
         if (kCheckRss)
@@ -464,7 +468,37 @@ class Soak {
         return between(1, 12); // too quick: dropped by the menu
     }
 
+    // The player dies or is arrested (or only puts the hands up) at a random moment: how the game answers
+    // for weapon objects and for the ped a model change leaves is chosen anew each time.
+    void putPlayerDown() {
+        world().weaponObjectDelayFrames = chance(70) ? 0 : between(1, 30);
+        world().modelChangeKeepsPlayerDown = chance(60);
+        if (chance(50)) {
+            world().killPlayer();
+            ++stats_.deaths;
+        } else {
+            world().arrestPlayer(chance(75));
+            ++stats_.arrests;
+        }
+        busyUntil_ = world().frameNumber + static_cast<std::uint64_t>(world().respawnFrames) + 20;
+    }
+
+    // Dead or arrested with the menu open: within a second the menu is gone and the player has control.
+    void expectMenuClosesForTheSwitchBack(const char* where) {
+        for (int i = 0; i < 62 && menuOpen(); ++i) step(1);
+        if (menuOpen())
+            fail(std::string("the menu stayed open a second after a death or arrest ") + where + " (screen " +
+                 std::to_string(static_cast<int>(vestora::menuMode)) + ")");
+    }
+
     void menuAction() {
+        if (world().frameNumber > busyUntil_ && !world().playerHeldDown() && chance(1)) {
+            rememberCarried();
+            putPlayerDown();
+            ++stats_.downInMenu;
+            expectMenuClosesForTheSwitchBack("in the menu");
+            return;
+        }
         if (world().keyboardScripts.empty()) world().keyboardScripts.push_back(randomKeyboard());
         const sim::World::KeyboardScript nextKeyboard = world().keyboardScripts.front();
         const int displays = world().keyboardDisplays;
@@ -488,6 +522,14 @@ class Soak {
             ++stats_.finds;
         } else if (world().keyboardDisplays != displays) {
             checkSave(nextKeyboard, notesBefore);
+        } else if (mayChangeModel && world().frameNumber > busyUntil_ && !world().playerHeldDown() &&
+                   chance(4)) {
+            // Down while the model streams: the weapons it carries must not be lost.
+            putPlayerDown();
+            ++stats_.downInPick;
+            step(12);
+            // The model changed meanwhile may have given the player a ped that is alive and free.
+            if (world().playerHeldDown()) expectMenuClosesForTheSwitchBack("during a pick or load");
         } else if (mayChangeModel) {
             if (mode == vestora::MenuMode::SkinList && vestora::menuMode == vestora::MenuMode::Categories) {
                 ++stats_.picks;
@@ -504,6 +546,23 @@ class Soak {
 
     // A save prompt came up: follow it to its end and check what reached the file.
     void checkSave(const sim::World::KeyboardScript& script, std::size_t notesBefore) {
+        if (world().keyboardStatus == 0 && world().frameNumber > busyUntil_ && !world().playerHeldDown() &&
+            chance(8)) {
+            // Down at the prompt: it is given up, nothing is written and the menu closes.
+            rememberCarried();
+            putPlayerDown();
+            ++stats_.downInKeyboard;
+            expectMenuClosesForTheSwitchBack("at the save prompt");
+            for (int i = 0; i < 200 && world().keyboardStatus == 0; ++i) step(1);
+            step(3);
+            bool refused = false;
+            for (std::size_t i = notesBefore; i < world().notifications.size(); ++i)
+                if (world().notifications[i] == "Save failed.") refused = true;
+            if (!refused) fail("a save prompt given up at a death or arrest did not show \"Save failed.\"");
+            if (game_->readDataFile() != expected_) fail("a save prompt given up at a death or arrest wrote");
+            ++stats_.failedSaves;
+            return;
+        }
         for (int i = 0; i < 200 && world().keyboardStatus == 0; ++i) step(1);
         step(3);
         const std::string disk = game_->readDataFile();
@@ -611,14 +670,7 @@ class Soak {
             if (menuOpen()) fail("a hotkey release seen 150 ms late opened the menu");
         } else if (r < 790) {
             rememberCarried();
-            if (chance(50)) {
-                world().killPlayer();
-                ++stats_.deaths;
-            } else {
-                world().arrestPlayer();
-                ++stats_.arrests;
-            }
-            busyUntil_ = world().frameNumber + static_cast<std::uint64_t>(world().respawnFrames) + 20;
+            putPlayerDown();
             step(between(1, 30));
         } else if (r < 930) {
             damageDataFile();
