@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace vestora {
@@ -131,6 +133,56 @@ TEST_F(WeaponApplyTest, LoadoutTravelsAsHiddenObjectsAndThrownAmmo) {
     EXPECT_EQ(player().weapons.at(hash("WEAPON_GRENADE")).ammo, 7);
     EXPECT_EQ(player().currentWeapon, held);
     EXPECT_TRUE(game->world.objects.empty()) << "every hidden object went back to the ped";
+}
+
+TEST_F(WeaponApplyTest, WithoutObjectsTheLoadoutTravelsByHashWithAmmoTintAndParts) {
+    game->world.weaponObjectDelayFrames = 100; // no weapon's model is in hand yet
+    const WeaponEntry knuckleEntry = weaponEntryFor(kKnuckleHash);
+    const std::uint32_t thirdVariant = componentHashAt(knuckleEntry.slotComponents[0] + 2);
+    give("WEAPON_PISTOL", 40);
+    give("WEAPON_KNUCKLE", 1);
+    give("WEAPON_GRENADE", 7);
+    const std::set<std::uint32_t> pistolParts{hash("COMPONENT_PISTOL_CLIP_02"), hash("COMPONENT_AT_PI_FLSH")};
+    player().weapons.at(hash("WEAPON_PISTOL")).components = pistolParts;
+    player().weapons.at(hash("WEAPON_PISTOL")).tint = 6;
+    player().weapons.at(kKnuckleHash).components = {thirdVariant};
+    WeaponObjectList listA;
+    ThrownAmmoList listB;
+    captureLoadout(playerPed(), listA, listB, nullptr);
+    EXPECT_EQ(listA.count, 0);
+    ASSERT_EQ(listB.count, 3);
+    EXPECT_TRUE(game->world.objects.empty());
+
+    game->world.spawnPlayer(hash("player_one")); // a new ped, with nothing
+    restoreLoadout(playerPed(), listA, listB, hash("WEAPON_PISTOL"));
+    ASSERT_EQ(player().weapons.size(), 3u);
+    EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
+    EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).tint, 6);
+    EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).components, pistolParts);
+    EXPECT_EQ(player().weapons.at(kKnuckleHash).components, std::set<std::uint32_t>{thirdVariant});
+    EXPECT_EQ(player().weapons.at(hash("WEAPON_GRENADE")).ammo, 7);
+    EXPECT_EQ(player().currentWeapon, hash("WEAPON_PISTOL"));
+}
+
+TEST_F(WeaponApplyTest, WeaponsForAPlayerWhoIsDownWaitInTheKeptListsUntilThePlayerIsFree) {
+    give("WEAPON_PISTOL", 40);
+    give("WEAPON_MOLOTOV", 3);
+    WeaponObjectList keptA;
+    ThrownAmmoList keptB;
+    const CarriedWeapons carried = takeWeapons(playerPed(), keptA, keptB, false);
+    game->world.killPlayer();
+    game->world.spawnPlayer(hash("player_one"));
+    giveCarriedWeapons(playerPed(), carried, std::nullopt, &keptA, &keptB);
+    EXPECT_TRUE(player().weapons.empty()) << "nothing is handed to a dead player";
+    EXPECT_EQ(keptA.count + keptB.count, 2);
+
+    giveWaitingWeapons(keptA, keptB);
+    EXPECT_TRUE(player().weapons.empty()) << "still dead";
+    game->step(game->world.respawnFrames);
+    giveWaitingWeapons(keptA, keptB);
+    EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
+    EXPECT_EQ(player().weapons.at(hash("WEAPON_MOLOTOV")).ammo, 3);
+    EXPECT_EQ(keptA.count + keptB.count, 0) << "given once";
 }
 
 TEST_F(WeaponApplyTest, AnimalLeavesTheListsAsTheyWere) {
