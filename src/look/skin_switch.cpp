@@ -139,9 +139,10 @@ bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel, 
     // player already down), all come back on the protagonist.
     const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
     if (!waitForModel(model)) {
-        // Still pending: a later pass tries again, and the weapons stay on the ped until then.
+        // Still pending: a later pass tries again. What the ped still holds stays on it; an object it gave up
+        // cannot go back to a player who is down, so it waits in the kept list with the others.
         STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
-        giveCarriedWeapons(ped, carried, std::nullopt, nullptr, nullptr);
+        snapshotA = carried.objects;
         return true;
     }
     PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
