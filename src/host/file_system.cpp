@@ -9,12 +9,13 @@ namespace vestora::fs {
 namespace {
 
 FailStep failStep = FailStep::None;
+std::string failFile; // empty: every file
 bool durable = true;
 
 constexpr std::size_t kChunkBytes = 16384;
 
-bool failing(FailStep step) {
-    return failStep == step;
+bool failing(FailStep step, const std::string& target) {
+    return failStep == step && (failFile.empty() || failFile == target);
 }
 
 std::string tempPathFor(const char* path) {
@@ -37,25 +38,26 @@ ReadStatus readStatusOf(OpenStatus status) {
 // [SECTION] Careful writes: a temporary file beside the target, flushed, then moved into place.
 
 struct TempWriter {
+    std::string target;
     std::string temp;
     Handle file = kNoHandle;
     bool ok = false;
 
-    explicit TempWriter(const char* path) : temp(tempPathFor(path)) {
-        file = failing(FailStep::Open) ? kNoHandle : createTemp(temp);
+    explicit TempWriter(const char* path) : target(path), temp(tempPathFor(path)) {
+        file = failing(FailStep::Open, target) ? kNoHandle : createTemp(temp);
         ok = file != kNoHandle;
     }
     void write(const char* data, std::size_t size) {
-        ok = ok && !failing(FailStep::Write) && writeAll(file, data, size);
+        ok = ok && !failing(FailStep::Write, target) && writeAll(file, data, size);
     }
     // Flushes, closes and moves the file into place; on failure nothing of it is left.
     MoveStatus finish(const char* path, bool replace) {
         if (file == kNoHandle) return MoveStatus::Failed;
-        ok = ok && !failing(FailStep::Flush) && (!durable || syncToDisk(file));
+        ok = ok && !failing(FailStep::Flush, target) && (!durable || syncToDisk(file));
         closeFile(file);
         file = kNoHandle;
         MoveStatus status = MoveStatus::Failed;
-        if (ok && !failing(FailStep::Replace)) status = moveIntoPlace(temp, path, replace, durable);
+        if (ok && !failing(FailStep::Replace, target)) status = moveIntoPlace(temp, path, replace, durable);
         if (status != MoveStatus::Ok) removeFile(temp);
         return status;
     }
@@ -67,8 +69,9 @@ void setDurableForTest(bool syncToDisk) {
     durable = syncToDisk;
 }
 
-void failStepForTest(FailStep step) {
+void failStepForTest(FailStep step, const char* onlyFile) {
     failStep = step;
+    failFile = onlyFile != nullptr ? onlyFile : "";
 }
 
 ReadStatus readFirstLines(const char* path, int lineCount, std::string& out) {

@@ -40,8 +40,9 @@ bool sameBytes(const char* a, const char* b);
 
 // The steps of a write a test can make fail.
 enum class FailStep { None, Open, Write, Flush, Replace };
-// The next writes fail at that step until it is set back to None.
-void failStepForTest(FailStep step);
+// The next writes fail at that step until it is set back to None; with onlyFile, only the writes of that file
+// (named as the plug-in names it), so one write of a sequence fails while the others go through.
+void failStepForTest(FailStep step, const char* onlyFile = nullptr);
 // Fuzzing and soak runs write the file many thousand times; they may skip the sync to disk.
 void setDurableForTest(bool syncToDisk);
 

@@ -101,14 +101,16 @@ TEST_F(StorageTest, a_conversion_that_cannot_write_keeps_the_old_file) {
     const std::string original = "Vestora.ini v1.0\r\nHotkey: 120\r\nOld 2602752943 1 2\r\n";
     const std::vector<std::string> failed = {"Vestora found an old save file, converting.",
                                              "Could not write data file.", "Could not write data file."};
-    enum Failure { Open, Write, Flush, Replace, ReadOnly };
-    for (Failure failure : {Open, Write, Flush, Replace, ReadOnly}) {
+    enum Failure { Open, Write, Flush, Replace, ReadOnly, BackupAlone };
+    for (Failure failure : {Open, Write, Flush, Replace, ReadOnly, BackupAlone}) {
         game.reset();
         game = std::make_unique<sim::Game>();
         game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
         game->writeDataFile(original);
         if (failure == ReadOnly)
             std::filesystem::permissions(game->dataFile(), std::filesystem::perms::owner_read);
+        else if (failure == BackupAlone) // the converted file could be written
+            fs::failStepForTest(fs::FailStep::Write, kBackupFileName);
         else
             fs::failStepForTest(static_cast<fs::FailStep>(static_cast<int>(failure) + 1));
         std::int32_t status = 2;
@@ -126,8 +128,18 @@ TEST_F(StorageTest, a_conversion_that_cannot_write_keeps_the_old_file) {
         convertOldSaves(status); // the next opening
         EXPECT_EQ(status, 0) << failure;
         EXPECT_EQ(game->readDataFile().rfind("Vestora.ini v2.1\r\nHotkey: 119\r\n<Old>2602752943 1 ", 0), 0u);
+        EXPECT_EQ(readFile(kBackupFileName), original) << failure;
         EXPECT_TRUE(saveSlot(0, "new", look)) << failure;
     }
+}
+
+TEST_F(StorageTest, a_write_can_be_made_to_fail_for_one_file_alone) {
+    fs::failStepForTest(fs::FailStep::Write, "other.txt");
+    EXPECT_FALSE(fs::replaceFile("other.txt", "other"));
+    EXPECT_TRUE(fs::replaceFile(kDataFileName, "data"));
+    fs::failStepForTest(fs::FailStep::None);
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"Vestora.ini"});
+    EXPECT_TRUE(fs::replaceFile("other.txt", "other"));
 }
 
 } // namespace
