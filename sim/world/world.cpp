@@ -395,10 +395,14 @@ int World::propTextureCount(std::uint32_t model, int prop, int drawable) const {
                mix(model, static_cast<std::uint32_t>(prop) + 200u, static_cast<std::uint32_t>(drawable)) % 4);
 }
 
-std::int32_t World::spawnPlayer(std::uint32_t model) {
+std::int32_t World::spawnPlayer(std::uint32_t model, std::int32_t handle) {
     if (playerPed != 0) peds.erase(playerPed);
+    if (handle != 0 && (peds.count(handle) != 0 || objects.count(handle) != 0)) {
+        fail("a handle still in use given to a new ped");
+        handle = 0;
+    }
     Ped ped;
-    ped.handle = nextHandle_++;
+    ped.handle = handle != 0 ? handle : nextHandle_++;
     ped.model = model;
     auto it = models.find(model);
     ped.human = it == models.end() ? true : it->second.human;

@@ -208,7 +208,9 @@ class World {
     std::vector<std::string> errors;
 
     // ---- world API
-    std::int32_t spawnPlayer(std::uint32_t model);
+    // A new ped for the player in place of the old one. The game hands freed handles out again: a nonzero
+    // handle (the old ped's, say) is the one the new ped gets.
+    std::int32_t spawnPlayer(std::uint32_t model, std::int32_t handle = 0);
     void installAddonModels(); // kAddonModels join the game's models
     std::uint32_t modelHash(const std::string& name) const;
     int drawableCount(std::uint32_t model, int component) const;

@@ -71,6 +71,17 @@ TEST(AppearanceTables, OverlayEntriesAreTheGamesOverlays) {
 
 // Shape ids in the second part of each parent list become indexes past the first part, and go back to the
 // same game ids.
+TEST_F(AppearanceTest, TheSimulatedGameHandsAFreedHandleToItsNextPed) {
+    player().decorations.emplace_back(1u, 2u);
+    const Ped old = playerPed();
+    const std::uint32_t franklin = game->world.modelHash("player_one");
+    EXPECT_EQ(game->world.spawnPlayer(franklin, old), old);
+    EXPECT_EQ(PLAYER::PLAYER_PED_ID(), old);
+    EXPECT_EQ(ENTITY::GET_ENTITY_MODEL(old), franklin);
+    EXPECT_TRUE(player().decorations.empty()) << "a new ped under the old handle";
+    EXPECT_NE(game->world.spawnPlayer(franklin), old) << "without one, a fresh handle";
+}
+
 TEST_F(AppearanceTest, HeadBlendIdsConvertBothWays) {
     struct Case {
         int motherId, fatherId; // game ids (types: mothers 1 then 3, fathers 0 then 2)

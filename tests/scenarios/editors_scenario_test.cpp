@@ -114,22 +114,84 @@ TEST_F(EditorsScenario, ReopeningOnTheSamePedKeepsTattoosAndFace) {
     EXPECT_EQ(ped().decorations.size(), 2u) << "the first tattoo stays on";
 }
 
-// A ped the game switched to outside the menu starts afresh: nothing of the last one's tattoos reaches it.
+// A ped the game gave the player outside the menu starts afresh: nothing of the last one's tattoos reaches
+// it, whether its model or only its handle tells them apart.
 TEST_F(EditorsScenario, AnotherPedStartsWithoutTheLastOnesTattoos) {
-    pickSkin(0); // Michael again: the kept flags are set
+    struct Case {
+        const char* what;
+        const char* model;
+        bool sameHandle; // the game handed the old ped's handle to the new one
+        int line;        // of the model on the first page
+        const char* tattooListed;
+    };
+    const Case cases[] = {
+        {"another model", "player_one", false, 1, "1 of 19"},
+        {"a new ped of the same model", "player_zero", false, 0, "1 of 8"},
+        {"the same handle holding another model", "player_one", true, 1, "1 of 19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        pickSkin(0); // Michael again: the kept flags are set
+        openCategory(3);
+        press(Key::Up);
+        ASSERT_TRUE(drawn("1 of 8"));
+        closeMenu();
+
+        const sim::Ped before = ped();
+        game->world.spawnPlayer(nameHash(c.model), c.sameHandle ? before.handle : 0);
+        ASSERT_EQ(ped().handle == before.handle, c.sameHandle);
+        game->step(2);
+        pickSkin(c.line); // the same model again, to reach the editors
+        openCategory(3);
+        EXPECT_FALSE(drawn(c.tattooListed)) << "the last ped's tattoo is not listed";
+        press(Key::Up);
+        EXPECT_TRUE(drawn(c.tattooListed));
+        EXPECT_EQ(ped().decorations.size(), 1u);
+    }
+}
+
+// The game gave the player a new ped while the menu was open: what the player edits then is on that ped, and
+// the next opening keeps it.
+TEST_F(EditorsScenario, APedReplacedWhileTheMenuIsOpenKeepsWhatIsEditedOnIt) {
+    pickSkin(0);
+    openCategory(3);
+    game->world.spawnPlayer(nameHash("player_zero"));
+    press(Key::Up);
+    ASSERT_EQ(ped().decorations.size(), 1u);
+    closeMenu();
+
+    pickSkin(0);
+    openCategory(3);
+    EXPECT_TRUE(drawn("1 of 8")) << "the tattoo is listed";
+}
+
+TEST_F(EditorsScenario, ALoadedLooksTattoosAreListedAfterReopening) {
+    pickSkin(0);
     openCategory(3);
     press(Key::Up);
-    ASSERT_TRUE(drawn("1 of 8"));
     closeMenu();
+    openMenu();
+    game->world.keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "Inked"});
+    pressKeys(*game, {Key::Right, Key::Right, Key::Select}); // the Save grid
+    press(Key::Select, 10);                                  // slot 0
+    press(Key::Back);
+    ASSERT_TRUE(game->world.playerControl);
 
     game->world.spawnPlayer(nameHash("player_one")); // the game switches to Franklin
     game->step(2);
-    pickSkin(1); // Franklin again, to reach the editors
-    openCategory(3);
-    EXPECT_FALSE(drawn("1 of 19")) << "Michael's tattoo is not listed for Franklin";
-    press(Key::Up);
-    EXPECT_TRUE(drawn("1 of 19"));
+    openMenu();
+    pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the Load grid
+    press(Key::Select, kPickFrames);                                     // slot 0
+    ASSERT_EQ(ped().model, nameHash("player_zero"));
     ASSERT_EQ(ped().decorations.size(), 1u);
+    pressKeys(*game, {Key::Back, Key::Back});
+    ASSERT_TRUE(game->world.playerControl);
+    game->step(15);
+
+    pickSkin(0); // Michael again, to reach the editors
+    openCategory(3);
+    EXPECT_TRUE(drawn("1 of 8")) << "the loaded tattoo is listed";
 }
 
 TEST_F(EditorsScenario, TriedWeaponIsGivenAndDroppedOnLeaving) {
