@@ -1,14 +1,15 @@
 // The hotkey line: a key code or a key name, then the controller combination.
 #include "host/key_names.h"
-#include "host/keyboard.h"
 #include "host/pad_combo.h"
 #include "storage/entry_format.h"
 #include "storage/settings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,7 @@ TEST(hotkey_line_test, key_and_combination) {
         {"F9 Pad: none", 120, kOff},
         {"F9 Pad: RB+DpadDown", 120, combo({PadButton::RB, PadButton::DpadDown})},
         {"F9\tPad:rb + d-pad down", 120, combo({PadButton::RB, PadButton::DpadDown})},
+        {"F9 Pad: rb+dpad_down", 120, combo({PadButton::RB, PadButton::DpadDown})},
         {"F9 Pad: Cross+R1+L3", 120, combo({PadButton::A, PadButton::RB, PadButton::L3})},
         {"F9 Pad: Back", 120, combo({PadButton::Back})},
         {"F9 Pad: A+A", 120, combo({PadButton::A})},
@@ -122,21 +124,42 @@ TEST(hotkey_line_test, an_older_reader_still_finds_a_number_before_the_combinati
     }
 }
 
+// Each name the players' guide gives, short and long, and the Windows virtual-key code of its key.
 TEST(hotkey_line_test, key_names_are_windows_key_codes) {
     struct Case {
-        const char* name;
+        std::string name;
         std::int32_t code;
     };
-    const Case cases[] = {
-        {"F1", 0x70},      {"F12", 0x7B},      {"F24", 0x87},       {"A", 0x41},
-        {"Z", 0x5A},       {"NumPad0", 0x60},  {"NumPad9", 0x69},   {"Multiply", 0x6A},
-        {"Add", 0x6B},     {"Subtract", 0x6D}, {"Decimal", 0x6E},   {"Divide", 0x6F},
-        {"Insert", 0x2D},  {"Delete", 0x2E},   {"Home", 0x24},      {"End", 0x23},
-        {"PageUp", 0x21},  {"PageDown", 0x22}, {"Pause", 0x13},     {"ScrollLock", 0x91},
-        {"NumLock", 0x90}, {"Escape", 0x1B},   {"Backquote", 0xC0}, {"RightBracket", 0xDD},
+    std::vector<Case> cases = {
+        {"Multiply", 0x6A},    {"Add", 0x6B},         {"Separator", 0x6C},  {"Subtract", 0x6D},
+        {"Decimal", 0x6E},     {"Divide", 0x6F},      {"NumLock", 0x90},    {"Insert", 0x2D},
+        {"Ins", 0x2D},         {"Delete", 0x2E},      {"Del", 0x2E},        {"Home", 0x24},
+        {"End", 0x23},         {"PageUp", 0x21},      {"PgUp", 0x21},       {"PageDown", 0x22},
+        {"PgDn", 0x22},        {"Left", 0x25},        {"Up", 0x26},         {"Right", 0x27},
+        {"Down", 0x28},        {"Pause", 0x13},       {"ScrollLock", 0x91}, {"CapsLock", 0x14},
+        {"PrintScreen", 0x2C}, {"Backspace", 0x08},   {"Tab", 0x09},        {"Enter", 0x0D},
+        {"Escape", 0x1B},      {"Esc", 0x1B},         {"Space", 0x20},      {"Shift", 0x10},
+        {"Ctrl", 0x11},        {"Alt", 0x12},         {"Semicolon", 0xBA},  {"Equals", 0xBB},
+        {"Comma", 0xBC},       {"Minus", 0xBD},       {"Period", 0xBE},     {"Slash", 0xBF},
+        {"Backquote", 0xC0},   {"LeftBracket", 0xDB}, {"Backslash", 0xDC},  {"RightBracket", 0xDD},
+        {"Quote", 0xDE},
     };
-    for (const Case& c : cases) EXPECT_EQ(keyCodeOf(c.name), c.code) << c.name;
-    for (const KeyName& key : kKeyNames) EXPECT_TRUE(isUsableKeyCode(key.code)) << key.name;
+    for (int i = 0; i < 24; ++i) cases.push_back({"F" + std::to_string(i + 1), 0x70 + i});
+    for (int i = 0; i < 26; ++i) cases.push_back({std::string(1, static_cast<char>('A' + i)), 0x41 + i});
+    for (int i = 0; i < 10; ++i) cases.push_back({"NumPad" + std::to_string(i), 0x60 + i});
+
+    for (const Case& c : cases) {
+        EXPECT_EQ(keyCodeOf(c.name), c.code) << c.name;
+        std::string lower = c.name;
+        for (char& ch : lower) ch = lowerAscii(ch);
+        EXPECT_EQ(keyCodeOf(lower), c.code) << lower;
+    }
+    // The plug-in knows no name this list lacks.
+    for (const KeyName& key : kKeyNames) {
+        const bool listed =
+            std::any_of(cases.begin(), cases.end(), [&](const Case& c) { return c.name == key.name; });
+        EXPECT_TRUE(listed) << key.name;
+    }
     EXPECT_EQ(keyCodeOf("0"), -1) << "a number is a key code, never the digit key";
     EXPECT_EQ(keyCodeOf(""), -1);
 }
