@@ -214,6 +214,36 @@ TEST_F(OpeningScenario, a_combination_still_held_after_closing_must_be_let_go_fi
     EXPECT_GE(holdUntilOpen(combo), 250);
 }
 
+TEST_F(OpeningScenario, after_a_hotkey_opening_a_combination_still_held_must_be_let_go_first) {
+    startWith("Hotkey: 119 Pad: RB+Back");
+    const std::vector<PadButton> combo = {PadButton::RB, PadButton::Back};
+    tapHotkey(*game, kF8);
+    ASSERT_TRUE(menuOpen());
+    hold(combo); // taken up in the menu, still held as the hotkey closes it
+    game->step(20);
+    tapHotkey(*game, kF8);
+    ASSERT_FALSE(menuOpen());
+    game->world.usingKeyboardAndMouse = false; // back on the controller
+    game->step(60);
+    EXPECT_FALSE(menuOpen());
+    release(combo);
+    game->step(5);
+    EXPECT_GE(holdUntilOpen(combo), 250);
+}
+
+// Only the buttons of a controller opening are held back; after a hotkey opening a held D-pad direction
+// moves.
+TEST_F(OpeningScenario, a_direction_held_as_the_hotkey_opens_the_menu_moves_after_200_ms) {
+    startWith("Hotkey: 119");
+    hold({PadButton::DpadRight});
+    tapHotkey(*game, kF8);
+    ASSERT_TRUE(menuOpen());
+    EXPECT_EQ(highlightedItem(), 0);
+    game->step(16); // about 300 ms after the opening
+    EXPECT_EQ(highlightedItem(), 1);
+    release({PadButton::DpadRight});
+}
+
 TEST_F(OpeningScenario, the_combination_is_the_players_choice) {
     startWith("Hotkey: F9 Pad: rb + D-pad Down");
     hold({PadButton::R3, PadButton::DpadRight});
