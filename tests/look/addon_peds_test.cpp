@@ -34,6 +34,7 @@ Entries parse(const std::string& text, std::size_t piece) {
 
 TEST(AddonPeds, LinesGiveModelAndName) {
     const std::string longModel(300, 'm');
+    const std::string model64(64, 'n');
     const std::string cutEuro =
         std::string(61, 'a') + "\xE2\x82\xAC"; // the euro sign would end past 63 bytes
     struct Case {
@@ -60,6 +61,11 @@ TEST(AddonPeds, LinesGiveModelAndName) {
          "ped\x01one Na\x7Fme\n",
          {{nameHash("ped"), "one Name"}}},
         {"an overlong model name hashes whole", longModel + " X\n", {{nameHash(longModel), "X"}}},
+        {"a long model name without a name to show is cut to the room",
+         model64 + "\n" + longModel + "\nped_after\n",
+         {{nameHash(model64), model64.substr(0, 63)},
+          {nameHash(longModel), longModel.substr(0, 63)},
+          {nameHash("ped_after"), "ped_after"}}},
         {"an overlong label is cut to its room",
          "p " + std::string(500, 'L') + "\n",
          {{nameHash("p"), std::string(63, 'L')}}},
@@ -137,16 +143,31 @@ TEST(AddonPeds, Utf16FilesReadAsTheirUtf8Text) {
 }
 
 TEST(AddonPeds, AtMost2000EntriesAreRead) {
+    // The last entry a long model name with no name to show: its cut stays within the list.
+    const std::string last = "ped_1999_" + std::string(70, 'z');
     std::string text;
-    for (int i = 0; i < 2100; ++i) text += "# note\nped_" + std::to_string(i) + "\n";
+    for (int i = 0; i < 2100; ++i)
+        text += "# note\n" + (i == 1999 ? last : "ped_" + std::to_string(i)) + "\n";
     AddonPedList list;
     AddonPedParser parser(list);
     EXPECT_FALSE(parser.feed(text.data(), text.size()));
     parser.finish();
     ASSERT_EQ(list.count, kMaxAddonPeds);
-    EXPECT_STREQ(list[1999].label, "ped_1999");
-    EXPECT_EQ(findAddonPed(list, nameHash("ped_1999")), &list[1999]);
+    EXPECT_EQ(std::string(list[1999].label), last.substr(0, 63));
+    EXPECT_EQ(findAddonPed(list, nameHash(last)), &list[1999]);
     EXPECT_EQ(findAddonPed(list, nameHash("ped_2000")), nullptr);
+}
+
+TEST(AddonPeds, AModelListedTwiceGoesByItsFirstName) {
+    AddonPedList list;
+    AddonPedParser parser(list);
+    const std::string text = "ped_one First\nped_two\nped_one Second\n";
+    parser.feed(text.data(), text.size());
+    parser.finish();
+    ASSERT_EQ(list.count, 3);
+    const AddonPed* found = findAddonPed(list, nameHash("ped_one"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_STREQ(found->label, "First");
 }
 
 class AddonPedFile : public ::testing::Test {

@@ -270,6 +270,21 @@ TEST(SimulatedStreaming, a_broken_model_never_loads_and_a_prop_on_the_player_is_
     EXPECT_EQ(game.world.player().model, nameHash("player_zero"));
 }
 
+// A protagonist listed as an add-on is that protagonist: his categories, and no switch back after a death.
+TEST_F(AddonPedsScenario, a_catalogue_model_in_the_list_is_picked_as_its_catalogue_row) {
+    writeAddonFile("player_one Franklin Again\n");
+    openLastPage();
+    pick();
+    ASSERT_EQ(game->world.player().model, hash("player_one"));
+    EXPECT_TRUE(drawn("Tattoos"));
+    test::pressKeys(*game, {Key::Back, Key::Back, Key::Back});
+    ASSERT_TRUE(game->world.playerControl);
+    game->world.killPlayer();
+    game->step(game->world.respawnFrames + 30);
+    EXPECT_EQ(game->world.player().model, hash("player_one"));
+    EXPECT_TRUE(game->world.notifications.empty());
+}
+
 TEST_F(AddonPedsScenario, an_addon_look_is_saved_in_the_outside_catalogue_form_and_loaded_back) {
     writeAddonFile(kPlayersFile);
     openLastPage();
