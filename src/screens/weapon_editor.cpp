@@ -173,7 +173,9 @@ void drawWeaponScreen(MenuMode mode, int column, int line, float left, float top
             value = state.dropOnLeave == 1 ? "Drop" : "Equip";
         } else if (r == 2) {
             label = appearance.weapon == kKnuckleHash ? "Type" : "Tint";
-            tint = counterLabel("", static_cast<std::int32_t>(appearance.weaponTint + 1),
+            // The tint is the game's signed index (-1 none): the largest one counted up stays the largest.
+            const std::int64_t index = static_cast<std::int32_t>(appearance.weaponTint);
+            tint = counterLabel("", stepping::saturated(index + 1),
                                 static_cast<std::int32_t>(tintCount(appearance.weapon)));
             value = tint.text;
         } else {

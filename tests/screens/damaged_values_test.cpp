@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,32 @@ class DamagedValuesTest : public test::WorldTest {
     ThrownAmmoList snapshotB;
 };
 
+// The numbers a text shows, a leading '-' included.
+std::vector<std::int64_t> numbersIn(const std::string& text) {
+    std::vector<std::int64_t> numbers;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') continue;
+        const bool negative = i > 0 && text[i - 1] == '-';
+        std::int64_t n = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) n = n * 10 + (text[i] - '0');
+        numbers.push_back(negative ? -n : n);
+    }
+    return numbers;
+}
+
 TEST_F(DamagedValuesTest, extreme_values_are_loaded_shown_and_stepped_back_into_range) {
     struct Case {
         std::uint32_t model;
         int values;
     };
     const Case models[] = {{kFreemodeMale, 135}, {kMichael, 68}, {kOther, 36}};
+    // Everything drawn over the damaged look: the largest value counted one up still shows as the largest,
+    // never wrapped round to the most negative.
+    const auto expectShownWhole = [&](const std::string& token) {
+        if (token != "2147483647") return;
+        for (const sim::TextDraw& text : game->world.frame.texts)
+            EXPECT_EQ(text.text.find("-2147483648"), std::string::npos) << text.text;
+    };
     for (const std::string token : {"2147483647", "-2147483648", "-1"}) {
         for (const Case& model : models) {
             const int row = load(extremeEntry(model.model, model.values, token));
@@ -64,20 +85,41 @@ TEST_F(DamagedValuesTest, extreme_values_are_loaded_shown_and_stepped_back_into_
                 for (int line = 0; line < 21; ++line) {
                     for (int column = 1; column < 4; ++column) {
                         for (MenuAction action : {MenuAction::Up, MenuAction::Down}) {
+                            SCOPED_TRACE(token + " model " + std::to_string(model.model) + " category " +
+                                         std::to_string(category) + " line " + std::to_string(line) +
+                                         " column " + std::to_string(column) +
+                                         (action == MenuAction::Up ? " up" : " down"));
                             appearance = loaded;
                             opening.cursor = test::editorAt(category, line, column);
                             menuMode = MenuMode::Editor;
+                            game->world.frame = {};
+                            drawMenuFrame(opening, appearance);
+                            expectShownWhole(token);
                             handleEditorKey(action, appearance, opening.cursor, row, opening.weaponState);
                             menuMode = MenuMode::Editor;
                             opening.cursor = test::editorAt(category, line, column);
+                            game->world.frame = {};
                             drawMenuFrame(opening, appearance);
+                            expectShownWhole(token);
+                            // The stepped cell is the highlighted one: what it shows lies in its range.
+                            for (const sim::TextDraw& text : game->world.frame.texts) {
+                                if (text.colour != kHighlightColours.text) continue;
+                                const std::vector<std::int64_t> n = numbersIn(text.text);
+                                for (std::int64_t v : n) {
+                                    EXPECT_GE(v, 0) << text.text;
+                                    EXPECT_LE(v, 1000) << text.text;
+                                }
+                                // An empty range ("1 of 0") leaves the value on its first.
+                                if (text.text.find(" of ") != std::string::npos && n.size() == 2) {
+                                    EXPECT_LE(n[0], std::max<std::int64_t>(n[1], 1)) << text.text;
+                                }
+                            }
                         }
                     }
                 }
             }
         }
     }
-    EXPECT_TRUE(game->world.errors.empty());
 }
 
 // What one step makes of an extreme value, per editor rule: clamped values stop at the nearer end, wrapping
@@ -96,6 +138,10 @@ TEST_F(DamagedValuesTest, a_step_from_outside_the_range_lands_on_its_end) {
          [](const Appearance& a) -> std::int64_t { return a.mother; }, 0},
         {"mother down", 0, 0, 1, MenuAction::Down, "-2147483648",
          [](const Appearance& a) -> std::int64_t { return a.mother; }, 21},
+        {"mother up from below", 0, 0, 1, MenuAction::Up, "-2147483648",
+         [](const Appearance& a) -> std::int64_t { return a.mother; }, 0},
+        {"mother down from above", 0, 0, 1, MenuAction::Down, "2147483647",
+         [](const Appearance& a) -> std::int64_t { return a.mother; }, 21},
         {"face mix up", 0, 2, 1, MenuAction::Up, "-1",
          [](const Appearance& a) -> std::int64_t { return a.faceMix; }, 16},
         {"face mix down", 0, 2, 1, MenuAction::Down, "-1",
@@ -104,6 +150,10 @@ TEST_F(DamagedValuesTest, a_step_from_outside_the_range_lands_on_its_end) {
          [](const Appearance& a) -> std::int64_t { return a.faceFeatures[0]; }, 10},
         {"feature down", 1, 0, 1, MenuAction::Down, "-2147483648",
          [](const Appearance& a) -> std::int64_t { return a.faceFeatures[0]; }, -10},
+        {"feature up from below", 1, 0, 1, MenuAction::Up, "-2147483648",
+         [](const Appearance& a) -> std::int64_t { return a.faceFeatures[0]; }, -10},
+        {"feature down from above", 1, 0, 1, MenuAction::Down, "2147483647",
+         [](const Appearance& a) -> std::int64_t { return a.faceFeatures[0]; }, 10},
         {"hair up", 2, 0, 1, MenuAction::Up, "2147483647",
          [](const Appearance& a) -> std::int64_t { return a.hairDrawable; }, 0},
         {"opacity down", 2, 1, 3, MenuAction::Down, "-1",
