@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,6 +190,31 @@ TEST_F(DrawTest, SimulatedTextTakesLessOfAWiderScreen) {
     UI::_BEGIN_TEXT_LINE_COUNT("STRING");
     UI::_ADD_TEXT_COMPONENT_STRING(text.c_str());
     EXPECT_EQ(UI::_GET_TEXT_LINE_COUNT(0.6f, 0.1f), 1);
+}
+
+TEST_F(DrawTest, TextSizeAndFontOfEachKindOfLine) {
+    SaveNameList names{};
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        float scale;
+        int font;
+    };
+    const Case cases[] = {
+        {"main bar item", [] { drawMenuItem("Save", 2, 41, 540, 0xFFFFFFFF, 0x5F465FFF); }, 0.35f, 0},
+        {"save grid", [&] { drawNameGrid(0, 10, 20, names); }, 0.35f, 0},
+        {"editor cell", [] { drawEditorCell("Mother", 0, 0, 300, 100, false); }, 0.35f, 0},
+        {"page header", [] { drawPageHeader("Page 1 of 37"); }, 0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        frame() = {};
+        c.draw();
+        ASSERT_FALSE(frame().texts.empty()) << c.what;
+        for (const sim::TextDraw& text : frame().texts) {
+            EXPECT_FLOAT_EQ(text.scale, c.scale) << c.what;
+            EXPECT_EQ(text.font, c.font) << c.what;
+        }
+    }
 }
 
 TEST_F(DrawTest, NotificationIsCutTo79Characters) {

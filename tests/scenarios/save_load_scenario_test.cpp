@@ -120,6 +120,17 @@ TEST_F(SaveLoadScenario, save_with_the_keyboard_confirmed_then_cancelled) {
     EXPECT_FALSE(drawn("Beach Day")); // on the main bar again
 }
 
+TEST_F(SaveLoadScenario, a_keyboard_that_fails_ends_the_save_at_once) {
+    start();
+    world().keyboardScripts.push_back({2, sim::KeyboardOutcome::Fail, "lost"});
+    world().keyboardScripts.push_back({2, sim::KeyboardOutcome::Confirm, "Asked again"});
+    openGrid(2);
+    press(Key::Select, 10);
+    EXPECT_EQ(world().keyboardDisplays, 1) << "not asked again";
+    EXPECT_EQ(world().notifications, std::vector<std::string>{"Save failed."});
+    EXPECT_EQ(game->readDataFile(), kDefaultFile);
+}
+
 TEST_F(SaveLoadScenario, a_save_onto_a_read_only_file_fails_and_keeps_it) {
     start();
     const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::others_read;
