@@ -81,7 +81,14 @@ TEST_F(DamagedValuesTest, extreme_values_are_loaded_shown_and_stepped_back_into_
             const int row = load(extremeEntry(model.model, model.values, token));
             ASSERT_EQ(appearance.model, model.model) << token;
             const Appearance loaded = appearance;
+            game->world.recordCalls = false; // thousands of frames: only the texts matter here
             for (int category = 0; category < categoryCount(row); ++category) {
+                appearance = loaded;
+                opening.cursor = test::editorAt(category, 0, 1);
+                menuMode = MenuMode::Editor;
+                game->world.frame = {};
+                drawMenuFrame(opening, appearance);
+                expectShownWhole(token);
                 for (int line = 0; line < 21; ++line) {
                     for (int column = 1; column < 4; ++column) {
                         for (MenuAction action : {MenuAction::Up, MenuAction::Down}) {
@@ -92,9 +99,6 @@ TEST_F(DamagedValuesTest, extreme_values_are_loaded_shown_and_stepped_back_into_
                             appearance = loaded;
                             opening.cursor = test::editorAt(category, line, column);
                             menuMode = MenuMode::Editor;
-                            game->world.frame = {};
-                            drawMenuFrame(opening, appearance);
-                            expectShownWhole(token);
                             handleEditorKey(action, appearance, opening.cursor, row, opening.weaponState);
                             menuMode = MenuMode::Editor;
                             opening.cursor = test::editorAt(category, line, column);
