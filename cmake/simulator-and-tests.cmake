@@ -24,6 +24,9 @@ endif()
 find_package(GTest REQUIRED)
 enable_testing()
 include(GoogleTest)
+# A fault that keeps the script from ending must fail its test soon, not hold the run for hours: the slowest
+# test takes a few seconds. The sanitizer builds run several times slower and set more.
+set(VESTORA_TEST_TIMEOUT 30 CACHE STRING "Seconds one unit or scenario test may take")
 
 # One test program per folder of tests/, linked with the simulator as its host. The tests of pure code (the
 # entry and hotkey lines) make a program of their own that links the core alone, without sim/ on its include
@@ -40,7 +43,7 @@ function(vestora_test name hostless)
         target_link_libraries(test_${name} PRIVATE vestora_core vestora_sim GTest::gtest GTest::gtest_main)
     endif()
     target_compile_options(test_${name} PRIVATE ${VESTORA_WARNINGS})
-    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT ${VESTORA_TEST_TIMEOUT})
 endfunction()
 
 vestora_test(storage_text ON ${VESTORA_HOSTLESS_TESTS})

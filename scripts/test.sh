@@ -15,7 +15,7 @@ python3 tests/layers/check_layers_test.py
 echo "== Simulator build: unit and scenario tests"
 cmake --preset sim >/dev/null
 cmake --build --preset sim -j"$jobs"
-ctest --preset sim -j"$jobs" --timeout 600
+ctest --preset sim -j"$jobs" --timeout 30
 
 echo "== Simulator build: soak, a seeded random player for 200,000 frames"
 build/sim/tests/soak/vestora-soak --frames "${SOAK_FRAMES:-200000}" --seed "${SOAK_SEED:-2026}"
@@ -24,7 +24,7 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp ctest --preset asan -j"$jobs" --timeout 600
+  LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp ctest --preset asan -j"$jobs" --timeout 240
 
 echo "== ThreadSanitizer: keyboard thread against script thread"
 cmake --preset tsan >/dev/null
