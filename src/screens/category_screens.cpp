@@ -1,9 +1,9 @@
 #include "screens/category_screens.h"
 
+#include "catalog/ped_catalog.h"
 #include "screens/clothing_editor.h"
 #include "screens/face_detail_editor.h"
 #include "screens/face_editor.h"
-#include "catalog/ped_catalog.h"
 #include "screens/tattoo_editor.h"
 #include "screens/weapon_editor.h"
 

@@ -5,8 +5,8 @@
 #include "menu/editor_grid.h"
 
 #include "catalog/ped_catalog.h"
-#include "screens/category_screens.h"
 #include "menu/draw.h"
+#include "screens/category_screens.h"
 
 namespace vestora {
 

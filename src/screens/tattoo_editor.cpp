@@ -6,8 +6,8 @@
 
 #include "catalog/tattoo_catalog.h"
 #include "look/tattoo_apply.h"
-#include "screens/category_screens.h"
 #include "menu/draw.h"
+#include "screens/category_screens.h"
 
 namespace vestora {
 namespace {

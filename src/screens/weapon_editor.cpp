@@ -3,8 +3,8 @@
 
 #include "common/stepping.h"
 #include "look/weapon_apply.h"
-#include "screens/category_screens.h"
 #include "menu/draw.h"
+#include "screens/category_screens.h"
 
 namespace vestora {
 namespace {

@@ -1,7 +1,7 @@
 // The record's capture from and apply to the player ped, checked against the simulated game.
-#include "screens/face_detail_editor.h"
 #include "catalog/ped_catalog.h"
 #include "look/appearance.h"
+#include "screens/face_detail_editor.h"
 #include "world/game.h"
 
 #include "sim_fixture.h"
