@@ -51,6 +51,14 @@ class SkinSwitchScenario : public test::GameTest {
         for (Key key : moves) press(key);
         press(Key::Select, 15); // streaming the model takes a few frames
     }
+    // Trevor, armed, opens the menu and picks the skin the moves from the skin list's first line reach.
+    void startArmedAndPick(std::initializer_list<Key> moves) {
+        start(test::pluginOptions("player_two"));
+        armPlayer();
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Select});
+        pick(moves);
+    }
     // Steps frames, checking on the native-call trace that no weapon is given while the game's last answer
     // to IS_ENTITY_DEAD or IS_PLAYER_BEING_ARRESTED was true. Returns how many weapons were given.
     int stepWatchingWeaponGifts(int frames) {
@@ -94,11 +102,7 @@ TEST_F(SkinSwitchScenario, WeaponsComeBackOnlyOnceThePlayerIsFreeAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        start(test::pluginOptions("player_two"));
-        armPlayer();
-        openMenu();
-        test::pressKeys(*game, {Key::Right, Key::Select});
-        pick(c.pickMoves);
+        startArmedAndPick(c.pickMoves);
         ASSERT_NE(game->world.player().model, hash("player_two"));
         closeMenu();
 
@@ -130,11 +134,7 @@ TEST_F(SkinSwitchScenario, DeathOrArrestWithTheMenuOpenClosesItAndSwitchesBack) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        start(test::pluginOptions("player_two"));
-        armPlayer();
-        openMenu();
-        test::pressKeys(*game, {Key::Right, Key::Select});
-        pick({Key::Down, Key::Down, Key::Down});
+        startArmedAndPick({Key::Down, Key::Down, Key::Down});
         ASSERT_EQ(game->world.player().model, hash("mp_f_freemode_01"));
         test::pressKeys(*game, c.moves);
         ASSERT_TRUE(drawn("Vestora v2.1"));
@@ -166,11 +166,7 @@ TEST_F(SkinSwitchScenario, DeathOrArrestWithTheMenuOpenClosesItAndSwitchesBack) 
 }
 
 TEST_F(SkinSwitchScenario, DeathWhileTheSaveKeyboardIsOpenCancelsItAndWritesNothing) {
-    start(test::pluginOptions("player_two"));
-    armPlayer();
-    openMenu();
-    test::pressKeys(*game, {Key::Right, Key::Select});
-    pick({Key::Down, Key::Down, Key::Down});
+    startArmedAndPick({Key::Down, Key::Down, Key::Down});
     test::pressKeys(*game, {Key::Back, Key::Back, Key::Right, Key::Select}); // the "Save" grid
     const std::string before = game->readDataFile();
     game->world.keyboardScripts.push_back({400, sim::KeyboardOutcome::Confirm, "Never Saved"});
@@ -278,11 +274,7 @@ TEST_F(SkinSwitchScenario, TheProtagonistToReturnToSurvivesALoadedLook) {
 TEST_F(SkinSwitchScenario, ASwitchBackThatNeverLoadsStaysPendingAndTheMenuStillOpens) {
     for (const bool arrest : {false, true}) {
         SCOPED_TRACE(arrest ? "arrested" : "dies");
-        start(test::pluginOptions("player_two"));
-        armPlayer();
-        openMenu();
-        test::pressKeys(*game, {Key::Right, Key::Select});
-        pick({Key::Down, Key::Down, Key::Down}); // Freemode Female
+        startArmedAndPick({Key::Down, Key::Down, Key::Down}); // Freemode Female
         ASSERT_EQ(game->world.player().model, hash("mp_f_freemode_01"));
         closeMenu();
 
@@ -354,11 +346,7 @@ TEST_F(SkinSwitchScenario, FreemodeFemaleThenDeathSwitchesBackToTheStartingProta
 }
 
 TEST_F(SkinSwitchScenario, AnimalKeepsTheWeaponsWaitingUntilTheNextHumanModel) {
-    start(test::pluginOptions("player_two"));
-    armPlayer();
-    openMenu();
-    test::pressKeys(*game, {Key::Right, Key::Select});
-    pick({Key::Left}); // page 37, line 0: the first animal
+    startArmedAndPick({Key::Left}); // page 37, line 0: the first animal
     EXPECT_EQ(game->world.player().model, hash("a_c_chop"));
     EXPECT_TRUE(game->world.player().weapons.empty());
     EXPECT_EQ(game->world.objects.size(), 2u);
@@ -386,11 +374,7 @@ TEST_F(SkinSwitchScenario, ModelOutsideTheCatalogueHasAnEmptySkinLabel) {
 
 // The switching operations called directly, with the values the script function keeps.
 TEST_F(SkinSwitchScenario, DyingAsAnAnimalGivesTheKeptWeaponsToTheProtagonist) {
-    start(test::pluginOptions("player_two"));
-    armPlayer();
-    openMenu();
-    test::pressKeys(*game, {Key::Right, Key::Select});
-    pick({Key::Left}); // page 37, line 0: the first animal
+    startArmedAndPick({Key::Left}); // page 37, line 0: the first animal
     ASSERT_EQ(game->world.player().model, hash("a_c_chop"));
     ASSERT_TRUE(game->world.player().weapons.empty());
     press(Key::Back);
