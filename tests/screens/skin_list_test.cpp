@@ -352,14 +352,15 @@ TEST_F(SkinFindGame, DrawsItsHeaderAndOnlyTheFoundRows) {
     EXPECT_TRUE(frame.hasText(pedDisplayName(100)));
     EXPECT_TRUE(frame.hasText(std::string("< ") + pedDisplayName(102) + " >"));
     EXPECT_EQ(frame.texts.size(), 6u); // the header and five rows
-    const sim::TextDraw* header = frame.findText("Find \"Cs\": Page 3 of 3");
-    const sim::TextDraw* pageHeader = nullptr;
+    const sim::TextDraw* found = frame.findText("Find \"Cs\": Page 3 of 3");
+    ASSERT_TRUE(found);
+    const sim::TextDraw header = *found; // a copy: the next frame replaces the texts
     game->world.frame = {};
     drawSkinList(0, 0, 438, 63, addons);
-    pageHeader = game->world.frame.findText("Page 1 of 37");
-    ASSERT_TRUE(header && pageHeader);
-    EXPECT_EQ(header->x, pageHeader->x); // in the page header's place
-    EXPECT_EQ(header->y, pageHeader->y);
+    const sim::TextDraw* pageHeader = game->world.frame.findText("Page 1 of 37");
+    ASSERT_TRUE(pageHeader);
+    EXPECT_EQ(header.x, pageHeader->x); // in the page header's place
+    EXPECT_EQ(header.y, pageHeader->y);
 }
 
 TEST_F(SkinFindGame, SelectPicksTheFoundRowAsTheFullListWould) {
