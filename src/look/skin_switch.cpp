@@ -32,8 +32,8 @@ bool waitForModel(std::uint32_t model) {
 // False when the model never loaded: the ped keeps its weapons, the record and the return model are as they
 // were.
 bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel, WeaponEntry& weaponState,
-               std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
-               ThrownAmmoList& snapshotB) {
+               SwitchState& switching) {
+    std::uint32_t& returnModel = switching.returnModel;
     const Appearance before = appearance;
     const std::uint32_t returnBefore = returnModel;
     const Ped ped = PLAYER::PLAYER_PED_ID();
@@ -46,17 +46,17 @@ bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
 
     // The weapons travel with this change; the held weapon is held again.
     CarriedWeapons carried;
-    if (!same) carried = takeWeapons(ped, snapshotA, snapshotB, true);
+    if (!same) carried = takeWeapons(ped, switching.snapshotA, switching.snapshotB, true);
 
     appearance.tattoosKept = same;
     appearance.faceKept = same;
     if (wearsTattoos(row) && !same) appearance.tattoos.fill(TattooSlot{-1, -1});
     captureFace(appearance, row, false);
 
-    const bool changed = changeModel(appearance, weaponState, row, !same, false, restorePending);
+    const bool changed = changeModel(appearance, weaponState, row, !same, false, switching.restorePending);
 
     const Ped newPed = PLAYER::PLAYER_PED_ID();
-    if (!same) giveCarriedWeapons(newPed, carried, std::nullopt, &snapshotA, &snapshotB);
+    if (!same) giveCarriedWeapons(newPed, carried, std::nullopt, &switching.snapshotA, &switching.snapshotB);
     if (!changed) {
         appearance = before;
         returnModel = returnBefore;
@@ -70,15 +70,12 @@ bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
 
 } // namespace
 
-bool pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
-              bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
-    return pickModel(appearance, row, nullptr, weaponState, returnModel, restorePending, snapshotA,
-                     snapshotB);
+bool pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, SwitchState& switching) {
+    return pickModel(appearance, row, nullptr, weaponState, switching);
 }
 
 bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weaponState,
-                  std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
-                  ThrownAmmoList& snapshotB) {
+                  SwitchState& switching) {
     // Both are asked every time. A listed name may be a typo, a model not installed, or a car or a prop,
     // and the game does not survive a player set to a model that is not a ped.
     const bool inImage = STREAMING::IS_MODEL_IN_CDIMAGE(model);
@@ -87,8 +84,7 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
         showNotification("Model not found.");
         return false;
     }
-    return pickModel(appearance, catalogIndex(model), &model, weaponState, returnModel, restorePending,
-                     snapshotA, snapshotB);
+    return pickModel(appearance, catalogIndex(model), &model, weaponState, switching);
 }
 
 bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
@@ -120,8 +116,10 @@ bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
     return true;
 }
 
-bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel, WeaponObjectList& snapshotA,
-                               ThrownAmmoList& snapshotB) {
+bool restoreAfterDeathOrArrest(SwitchState& switching) {
+    WeaponObjectList& snapshotA = switching.snapshotA;
+    ThrownAmmoList& snapshotB = switching.snapshotB;
+    const std::uint32_t returnModel = switching.returnModel;
     const Player player = PLAYER::PLAYER_ID();
     Ped ped = PLAYER::PLAYER_PED_ID();
     if (!ENTITY::DOES_ENTITY_EXIST(ped)) return false;
@@ -130,7 +128,7 @@ bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel, 
     const bool dead = ENTITY::IS_ENTITY_DEAD(ped);
     const bool arrested = PLAYER::IS_PLAYER_BEING_ARRESTED(player, true);
     if (!dead && !arrested) return false;
-    if (!restorePending) return true;
+    if (!switching.restorePending) return true;
     showNotification("Switching to player");
 
     const std::uint32_t model = returnModel != 0 ? returnModel : GAMEPLAY::GET_HASH_KEY("player_one");
@@ -148,7 +146,7 @@ bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel, 
     PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
     PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());
     STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
-    restorePending = false;
+    switching.restorePending = false;
 
     ped = PLAYER::PLAYER_PED_ID();
     while (ENTITY::IS_ENTITY_DEAD(ped) || PLAYER::IS_PLAYER_BEING_ARRESTED(player, true)) {

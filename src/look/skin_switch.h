@@ -7,16 +7,23 @@
 
 namespace vestora {
 
+// What model changes read and leave behind for the life of the game: the protagonist to switch back to,
+// whether the switch back is due, and the weapons waiting while the player cannot hold them.
+struct SwitchState {
+    std::uint32_t returnModel = 0; // 0: none recorded, "player_one" is used
+    bool restorePending = false;   // the player wears a model that is not a protagonist
+    WeaponObjectList snapshotA;    // kept weapon objects
+    ThrownAmmoList snapshotB;      // kept weapons carried by their hash
+};
+
 // Every pick and load waits at most 5 s for the model to load. One that gives up shows "Model not found.",
 // gives the weapons back to the unchanged ped, leaves the record and returnModel as they were and is false.
-bool pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, std::uint32_t& returnModel,
-              bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB);
+bool pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, SwitchState& switching);
 // Picks a model by its hash (an add-on ped), as pickSkin picks a catalogue row: the row is the model's own,
 // -1 outside the catalogue. The game is asked first whether it has the model and whether it is a ped; when
 // not, "Model not found." is shown, nothing changes and the result is false; likewise when it never loads.
 bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weaponState,
-                  std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
-                  ThrownAmmoList& snapshotB);
+                  SwitchState& switching);
 // False when the model did not load in time: it is released, "Model not found." is shown and the ped is as
 // it was. A model the game does not know changes nothing and is not waited for (true).
 bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
@@ -24,7 +31,6 @@ bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
 // The weapons waiting in the kept lists come back on the protagonist with the dying ped's, and the lists are
 // emptied. True when the player was dead or arrested, so the menu starts again from the main bar. A return
 // model that does not load in time leaves the restore pending for a later pass, the lists as they were.
-bool restoreAfterDeathOrArrest(bool& restorePending, std::uint32_t returnModel, WeaponObjectList& snapshotA,
-                               ThrownAmmoList& snapshotB);
+bool restoreAfterDeathOrArrest(SwitchState& switching);
 
 } // namespace vestora

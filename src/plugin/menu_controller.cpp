@@ -213,22 +213,21 @@ std::optional<MenuAction> waitForAction(const MenuOpening& opening, const Appear
 }
 
 // Hands the action to the current screen; true when it closes the menu.
-bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearance, std::uint32_t& returnModel,
-                  bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
+bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearance, SwitchState& switching) {
     MenuCursor& cursor = opening.cursor;
     bool closing = false;
     switch (menuMode) {
     case MenuMode::MainBar: handleMainBarKey(action, cursor, closing); break;
     case MenuMode::SaveLoad: {
-        const SaveLoadResult result = handleSaveLoadKey(action, appearance, cursor, opening.weaponState,
-                                                        returnModel, restorePending, snapshotA, snapshotB);
+        const SaveLoadResult result =
+            handleSaveLoadKey(action, appearance, cursor, opening.weaponState, switching);
         if (result == SaveLoadResult::Saved) readSaveNames(opening.saveNames);
         if (result == SaveLoadResult::LoadAttempted) followModel(opening, appearance);
         break;
     }
     case MenuMode::SkinList:
-        handleSkinListKey(action, appearance, cursor, opening.weaponState, returnModel, restorePending,
-                          snapshotA, snapshotB, opening.addons, opening.find);
+        handleSkinListKey(action, appearance, cursor, opening.weaponState, switching, opening.addons,
+                          opening.find);
         if (action == MenuAction::Select) followModel(opening, appearance);
         break;
     case MenuMode::Categories: handleCategoriesKey(action, cursor, opening.row); break;
@@ -244,14 +243,12 @@ bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearanc
 
 } // namespace
 
-void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
-             Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
-             std::int32_t hotkey, PadCombo heldCombo) {
+void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo) {
     // A player lying dead or being arrested gets no menu: it would close at once for the switch back.
     if (playerDeadOrArrested()) return;
     // State of this opening; all of it is gone when the menu closes.
     MenuOpening opening;
-    openMenu(opening, settingsStatus);
+    openMenu(opening, record.settingsStatus);
     setPlayerControl(PLAYER::PLAYER_ID(), false, 256);
     const ControlReturn controlReturn;
     readPlayer(opening, appearance);
@@ -260,10 +257,9 @@ void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& res
     bool openingHeld = heldCombo.buttons != 0;
     for (;;) {
         const std::optional<MenuAction> action =
-            waitForAction(opening, appearance, hotkey, openingHeld, heldCombo);
+            waitForAction(opening, appearance, record.hotkey, openingHeld, heldCombo);
         if (!action) break; // dead or arrested: control goes back and the script loop switches back
-        if (handleAction(*action, opening, appearance, returnModel, restorePending, snapshotA, snapshotB))
-            break;
+        if (handleAction(*action, opening, appearance, record.switching)) break;
     }
 }
 

@@ -3,8 +3,8 @@
 #include "host/pad_combo.h"
 #include "look/addon_peds.h"
 #include "look/appearance.h"
-#include "look/weapon_apply.h"
 #include "menu/menu_state.h"
+#include "plugin/script_record.h"
 #include "screens/category_screens.h"
 #include "screens/skin_list.h"
 #include "storage/save_slots.h"
@@ -34,9 +34,7 @@ struct MenuOpening {
 void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance);
 
 // heldCombo: the controller combination that opened the menu; the menu takes no action until it is let go.
-void runMenu(std::int32_t& settingsStatus, std::uint32_t& returnModel, bool& restorePending,
-             Appearance& appearance, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB,
-             std::int32_t hotkey, PadCombo heldCombo = {});
+void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo = {});
 MenuAction pollMenuAction();
 void setPlayerControl(Player player, bool enabled, int flags);
 

@@ -14,16 +14,6 @@ namespace {
 
 bool attached = false;
 
-// What the script function keeps for the life of the plug-in besides the hotkey.
-struct ScriptState {
-    std::int32_t settingsStatus = 0;
-    Appearance appearance;
-    std::uint32_t returnModel = 0;
-    bool restorePending = false;
-    WeaponObjectList snapshotA; // weapons waiting while the player cannot hold them
-    ThrownAmmoList snapshotB;
-};
-
 void hostKeyboardHandler(std::uint32_t key, std::uint16_t repeats, std::uint8_t scanCode,
                          std::int32_t isExtended, std::int32_t isWithAlt, std::int32_t wasDownBefore,
                          std::int32_t isUpNow) {
@@ -51,28 +41,25 @@ void pluginDetach() {
 
 void scriptMain() {
     // Everything the plug-in keeps lives here, for as long as the script runs; a reload starts afresh.
-    std::int32_t hotkey = kDefaultHotkey;
-    PadCombo pad = kDefaultPadCombo;
+    ScriptRecord record;
+    Appearance appearance;
     PadHold padHold;
-    ScriptState state;
-    guarded([&] { state.settingsStatus = readSettings(hotkey, pad); });
-    const std::int32_t key = hotkey;
+    guarded([&] { record.settingsStatus = readSettings(record.hotkey, record.pad); });
+    SwitchState& switching = record.switching;
     for (;;) {
         guarded([&] {
-            if (!state.restorePending) giveWaitingWeapons(state.snapshotA, state.snapshotB);
+            if (!switching.restorePending) giveWaitingWeapons(switching.snapshotA, switching.snapshotB);
         });
         guarded([&] {
-            const bool byKey = takeKeyRelease(key);
-            if (byKey || padComboOpens(padHold, pad)) {
+            const bool byKey = takeKeyRelease(record.hotkey);
+            if (byKey || padComboOpens(padHold, record.pad)) {
                 // A combination still held when the menu closes must be let go before it opens it again.
                 padHold = PadHold{};
-                runMenu(state.settingsStatus, state.returnModel, state.restorePending, state.appearance,
-                        state.snapshotA, state.snapshotB, key, byKey ? PadCombo{} : pad);
+                runMenu(record, appearance, byKey ? PadCombo{} : record.pad);
             }
         });
         guarded([&] {
-            if (state.restorePending && restoreAfterDeathOrArrest(state.restorePending, state.returnModel,
-                                                                  state.snapshotA, state.snapshotB))
+            if (switching.restorePending && restoreAfterDeathOrArrest(switching))
                 menuMode = MenuMode::MainBar;
         });
         host::scriptWait(0);

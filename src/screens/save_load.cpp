@@ -60,8 +60,10 @@ std::string askSaveName() {
     return name;
 }
 
-void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::uint32_t& returnModel,
-              bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
+void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching) {
+    std::uint32_t& returnModel = switching.returnModel;
+    WeaponObjectList& snapshotA = switching.snapshotA;
+    ThrownAmmoList& snapshotB = switching.snapshotB;
     // Read into a copy: a look that cannot be worn leaves the record, and so the main bar, as it was.
     Appearance loaded = appearance;
     if (!loadSlot(slot, loaded)) {
@@ -87,7 +89,7 @@ void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::u
 
     // The held weapon is asked only so that a load that gives up can hand it back as it was.
     CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
-    if (!changeModel(loaded, weaponState, row, true, true, restorePending)) {
+    if (!changeModel(loaded, weaponState, row, true, true, switching.restorePending)) {
         giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
         returnModel = returnBefore;
         weaponState = weaponBefore;
@@ -102,8 +104,7 @@ void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::u
 }
 
 SaveLoadResult handleSaveLoadKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
-                                 WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
-                                 WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB) {
+                                 WeaponEntry& weaponState, SwitchState& switching) {
     std::int32_t& x = cursor.xOf(MenuMode::SaveLoad);
     std::int32_t& y = cursor.yOf(MenuMode::SaveLoad);
     switch (action) {
@@ -118,7 +119,7 @@ SaveLoadResult handleSaveLoadKey(MenuAction action, Appearance& appearance, Menu
             return SaveLoadResult::Nothing;
         }
         if (operation == kLoadItem) {
-            loadLook(slot, appearance, weaponState, returnModel, restorePending, snapshotA, snapshotB);
+            loadLook(slot, appearance, weaponState, switching);
             return SaveLoadResult::LoadAttempted;
         }
         return SaveLoadResult::Nothing;

@@ -1,6 +1,6 @@
 #pragma once
 // The save/load grid's key handler, the save-name prompt and putting a saved look on the player.
-#include "look/weapon_apply.h"
+#include "look/skin_switch.h"
 #include "menu/menu_state.h"
 #include "storage/save_slots.h"
 
@@ -14,12 +14,10 @@ namespace vestora {
 bool askOnScreenKeyboard(const char* title, const char* initial, int maxLength, char* out, std::size_t size);
 // The name the player confirmed on the game's on-screen keyboard; empty when cancelled or failed.
 std::string askSaveName();
-void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, std::uint32_t& returnModel,
-              bool& restorePending, WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB);
+void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching);
 // What the menu must refresh after a key on the save/load grid.
 enum class SaveLoadResult { Nothing, Saved, LoadAttempted };
 SaveLoadResult handleSaveLoadKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
-                                 WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
-                                 WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB);
+                                 WeaponEntry& weaponState, SwitchState& switching);
 
 } // namespace vestora

@@ -115,14 +115,12 @@ int lastListRow(const AddonPedList& addons) {
 // Turns the player into the row's model and opens its categories; an add-on the game refuses leaves the
 // player, the record and the list as they were.
 void pickRow(int row, Appearance& appearance, MenuCursor& cursor, WeaponEntry& weaponState,
-             std::uint32_t& returnModel, bool& restorePending, WeaponObjectList& snapshotA,
-             ThrownAmmoList& snapshotB, const AddonPedList& addons) {
+             SwitchState& switching, const AddonPedList& addons) {
     if (row >= kFirstAddonRow) {
         const int addon = row - kFirstAddonRow;
-        if (addon >= addons.count || !pickAddonPed(appearance, addons[addon].model, weaponState, returnModel,
-                                                   restorePending, snapshotA, snapshotB))
+        if (addon >= addons.count || !pickAddonPed(appearance, addons[addon].model, weaponState, switching))
             return;
-    } else if (!pickSkin(appearance, row, weaponState, returnModel, restorePending, snapshotA, snapshotB)) {
+    } else if (!pickSkin(appearance, row, weaponState, switching)) {
         return; // it never loaded: still in the list
     }
     cursor.yOf(MenuMode::Categories) = 0;
@@ -139,14 +137,12 @@ void runFind(SkinFind& find, const AddonPedList& addons) {
 }
 
 void handleFoundListKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
-                        WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
-                        WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB, const AddonPedList& addons,
+                        WeaponEntry& weaponState, SwitchState& switching, const AddonPedList& addons,
                         SkinFind& find) {
     switch (action) {
     case MenuAction::Select:
         if (foundRow(find) < 0) break;
-        pickRow(foundRow(find), appearance, cursor, weaponState, returnModel, restorePending, snapshotA,
-                snapshotB, addons);
+        pickRow(foundRow(find), appearance, cursor, weaponState, switching, addons);
         break;
     case MenuAction::Back: find.shown = false; break;
     case MenuAction::Left:
@@ -259,22 +255,17 @@ void stepPage(MenuAction action, MenuCursor& cursor, int addonCount) {
 }
 
 void handleSkinListKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
-                       WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
-                       WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB, const AddonPedList& addons,
+                       WeaponEntry& weaponState, SwitchState& switching, const AddonPedList& addons,
                        SkinFind& find) {
     if (find.shown) {
-        handleFoundListKey(action, appearance, cursor, weaponState, returnModel, restorePending, snapshotA,
-                           snapshotB, addons, find);
+        handleFoundListKey(action, appearance, cursor, weaponState, switching, addons, find);
         return;
     }
     std::int32_t& page = cursor.xOf(MenuMode::SkinList);
     std::int32_t& line = cursor.yOf(MenuMode::SkinList);
     const int row = page * kSkinPageRows + line;
     switch (action) {
-    case MenuAction::Select:
-        pickRow(row, appearance, cursor, weaponState, returnModel, restorePending, snapshotA, snapshotB,
-                addons);
-        break;
+    case MenuAction::Select: pickRow(row, appearance, cursor, weaponState, switching, addons); break;
     case MenuAction::Back: menuMode = MenuMode::MainBar; break;
     case MenuAction::Left:
     case MenuAction::Right: stepPage(action, cursor, addons.count); break;

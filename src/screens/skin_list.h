@@ -3,7 +3,7 @@
 #include "catalog/ped_catalog.h"
 #include "look/addon_peds.h"
 #include "look/appearance.h"
-#include "look/weapon_apply.h"
+#include "look/skin_switch.h"
 #include "menu/menu_state.h"
 
 #include <array>
@@ -55,8 +55,7 @@ void drawSkinList(int page, int line, float left, float top, const AddonPedList&
 void drawFoundList(const SkinFind& find, float left, float top, const AddonPedList& addons);
 // Acts on one action in the skin list: the found list while one is shown, else the full list.
 void handleSkinListKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
-                       WeaponEntry& weaponState, std::uint32_t& returnModel, bool& restorePending,
-                       WeaponObjectList& snapshotA, ThrownAmmoList& snapshotB, const AddonPedList& addons,
+                       WeaponEntry& weaponState, SwitchState& switching, const AddonPedList& addons,
                        SkinFind& find);
 void stepPage(MenuAction action, MenuCursor& cursor, int addonCount);
 

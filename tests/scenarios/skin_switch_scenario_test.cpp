@@ -394,16 +394,13 @@ class SkinSwitchTest : public test::WorldTest {
     void start(const std::string& model) { startWorld(model); }
     std::uint32_t hash(const char* name) const { return game->world.modelHash(name); }
     sim::Ped& player() { return game->world.player(); }
-    void pickRow(int row) {
-        pickSkin(record, row, weaponState, returnModel, restorePending, snapshotA, snapshotB);
-    }
+    void pickRow(int row) { pickSkin(record, row, weaponState, switching); }
 
     Appearance record;
     WeaponEntry weaponState;
-    std::uint32_t returnModel = 0;
-    bool restorePending = false;
-    WeaponObjectList snapshotA;
-    ThrownAmmoList snapshotB;
+    SwitchState switching;
+    std::uint32_t& returnModel = switching.returnModel;
+    bool& restorePending = switching.restorePending;
 };
 
 TEST_F(SkinSwitchTest, FreemodePickFromAProtagonist) {
@@ -472,27 +469,27 @@ TEST_F(SkinSwitchTest, DeathOrArrestWithNoProtagonistLeftBecomesPlayerOne) {
         restorePending = true;
 
         // alive and free: nothing
-        EXPECT_FALSE(restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB));
+        EXPECT_FALSE(restoreAfterDeathOrArrest(switching));
         EXPECT_TRUE(restorePending);
 
         if (arrest)
             game->world.arrestPlayer();
         else
             game->world.killPlayer();
-        EXPECT_TRUE(
-            restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB)); // back to the main bar
+        EXPECT_TRUE(restoreAfterDeathOrArrest(switching)); // back to the main bar
         EXPECT_FALSE(restorePending);
         EXPECT_EQ(player().model, hash("player_one"));
         EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 1u);
         EXPECT_EQ(player().currentWeapon, kUnarmedHash);
-        restoreAfterDeathOrArrest(restorePending, 0, snapshotA, snapshotB);
+        restoreAfterDeathOrArrest(switching);
         EXPECT_EQ(countOf(game->world.notifications, "Switching to player"), 1);
     }
 }
 
 TEST_F(SkinSwitchTest, DyingAsAProtagonistWithNothingPendingSwitchesNothing) {
     game->world.killPlayer();
-    EXPECT_TRUE(restoreAfterDeathOrArrest(restorePending, hash("player_two"), snapshotA, snapshotB));
+    returnModel = hash("player_two");
+    EXPECT_TRUE(restoreAfterDeathOrArrest(switching));
     EXPECT_EQ(game->world.modelChanges, 0);
     EXPECT_TRUE(game->world.notifications.empty());
 }

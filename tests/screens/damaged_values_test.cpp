@@ -35,9 +35,8 @@ class DamagedValuesTest : public test::WorldTest {
         std::string file = "Vestora.ini v2.1\r\nHotkey: 119\r\n" + line + "\r\n";
         for (int i = 1; i < kSaveSlots; ++i) file += "\r\n";
         game->writeDataFile(file);
-        std::uint32_t returnModel = 0;
-        bool restorePending = false;
-        loadLook(0, appearance, opening.weaponState, returnModel, restorePending, snapshotA, snapshotB);
+        SwitchState switching;
+        loadLook(0, appearance, opening.weaponState, switching);
         opening.row = catalogIndex(appearance.model);
         menuMode = MenuMode::MainBar;
         drawMenuFrame(opening, appearance);
@@ -46,8 +45,6 @@ class DamagedValuesTest : public test::WorldTest {
 
     Appearance appearance;
     MenuOpening opening;
-    WeaponObjectList snapshotA;
-    ThrownAmmoList snapshotB;
 };
 
 // The numbers a text shows, a leading '-' included.

@@ -91,16 +91,12 @@ class SkinListGame : public test::WorldTest {
         menuMode = MenuMode::SkinList;
     }
     void key(MenuAction action, MenuCursor& cursor) {
-        handleSkinListKey(action, record, cursor, weaponState, returnModel, restorePending, snapshotA,
-                          snapshotB, addons, find);
+        handleSkinListKey(action, record, cursor, weaponState, switching, addons, find);
     }
     Appearance record;
     AddonPedList addons;
     WeaponEntry weaponState;
-    std::uint32_t returnModel = 0;
-    bool restorePending = false;
-    WeaponObjectList snapshotA;
-    ThrownAmmoList snapshotB;
+    SwitchState switching;
     SkinFind find;
 };
 

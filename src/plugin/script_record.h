@@ -1,0 +1,21 @@
+#pragma once
+// What the script keeps for the life of the game, as one record: the settings it started with, the state of
+// model changes, and whether a menu holds the player's control.
+#include "host/pad_combo.h"
+#include "look/skin_switch.h"
+#include "storage/hotkey_line.h"
+
+#include <cstdint>
+
+namespace vestora {
+
+struct ScriptRecord {
+    std::int32_t hotkey = kDefaultHotkey;
+    PadCombo pad = kDefaultPadCombo;
+    std::int32_t settingsStatus =
+        0; // 0 current; 1 "v2.0" and 2 older settings, converted at the first opening
+    SwitchState switching;
+    bool menuOpen = false; // the menu has taken the player's control
+};
+
+} // namespace vestora
