@@ -134,4 +134,10 @@ std::uint32_t tickCount() {
     return clock;
 }
 
+// Menu frames keep nothing in the process.
+bool readProcessText(const char*, char*, std::size_t) {
+    return false;
+}
+void writeProcessText(const char*, const char*) {}
+
 } // namespace host

@@ -52,4 +52,20 @@ std::uint32_t tickCount() {
     return g ? g->world.clock : 0;
 }
 
+bool readProcessText(const char* name, char* out, std::size_t size) {
+    const auto& environment = game().environment;
+    auto it = environment.find(name);
+    if (it == environment.end() || size == 0 || it->second.size() >= size) return false;
+    it->second.copy(out, it->second.size());
+    out[it->second.size()] = '\0';
+    return true;
+}
+
+void writeProcessText(const char* name, const char* text) {
+    if (text == nullptr)
+        game().environment.erase(name);
+    else
+        game().environment[name] = text;
+}
+
 } // namespace host

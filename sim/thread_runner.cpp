@@ -44,7 +44,7 @@ class ThreadRunner final : public ScriptRunner {
 
     bool resume() override {
         std::unique_lock lock(mutex_);
-        if (finished_) return false;
+        if (finished_ || abandoned_) return false;
         scriptTurn_ = true;
         cv_.notify_all();
         cv_.wait(lock, [this] { return !scriptTurn_; });
@@ -57,6 +57,12 @@ class ThreadRunner final : public ScriptRunner {
         cv_.notify_all();
         cv_.wait(lock, [this] { return scriptTurn_; });
         if (stopping_) throw host::ScriptStop{};
+    }
+
+    // The thread waits on; only the end of the game (stop) unwinds it.
+    void abandon() override {
+        std::lock_guard lock(mutex_);
+        abandoned_ = true;
     }
 
     void stop() override {
@@ -91,6 +97,7 @@ class ThreadRunner final : public ScriptRunner {
     bool scriptTurn_ = false;
     bool finished_ = false;
     bool stopping_ = false;
+    bool abandoned_ = false;
     std::string escaped_; // set before finished_, under the lock's hand-off
 };
 

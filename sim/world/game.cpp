@@ -53,6 +53,12 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 Game::~Game() {
     if (runner_) runner_->stop();
     runner_.reset();
+    // The scripts a reload dropped end with the game's process. What their stacks still do on the way out
+    // reaches a game that is gone: nothing of it may count.
+    world.onError = [](const std::string&) {};
+    world.recordCalls = false;
+    for (auto& dropped : abandoned_) dropped->stop();
+    abandoned_.clear();
     if (attached_ && options_.plugin.detach) options_.plugin.detach();
     attached_ = false;
     std::error_code ec;
@@ -78,6 +84,17 @@ void Game::detach() {
 
 void Game::stopScript() {
     if (runner_) runner_->stop();
+}
+
+void Game::reloadPlugin() {
+    if (!attached_) return;
+    if (runner_) {
+        runner_->abandon();
+        abandoned_.push_back(std::move(runner_));
+    }
+    attached_ = false;
+    if (options_.plugin.detach) options_.plugin.detach();
+    attach();
 }
 
 void Game::registerScript(void*, void (*script)()) {

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -24,6 +26,9 @@ class ScriptRunner {
     virtual void yield() = 0;
     // Ends the script: a pending yield throws host::ScriptStop so its stack unwinds. Waits for the end.
     virtual void stop() = 0;
+    // Drops the script where it waits, as the host's reload does: it never runs again and nothing of it
+    // unwinds while the game goes on.
+    virtual void abandon() = 0;
     virtual bool onScriptSide() const = 0;
     virtual bool finished() const = 0;
     // What escaped the script function, when something did: the game would crash.
@@ -58,6 +63,8 @@ class Game {
     static Game* current();
 
     World world;
+    // The process's environment: the host's reload leaves it, the end of the game (this object) takes it.
+    std::map<std::string, std::string> environment;
 
     // ---- host side (what the plug-in calls)
     void registerScript(void* module, void (*script)());
@@ -71,6 +78,9 @@ class Game {
     void detach();
     // Ends the running script as a host does before it unloads a plug-in.
     void stopScript();
+    // The host's reload (Ctrl+R): the script is stopped where it waits and never unwound (no destructor of
+    // it runs), and the plug-in is loaded again with fresh memory. Files and the environment stay.
+    void reloadPlugin();
     bool scriptRegistered() const { return script_ != nullptr; }
     int keyboardHandlerCount() const { return keyboardHandler_ ? 1 : 0; }
     int registrations() const { return registrations_; }
@@ -103,6 +113,7 @@ class Game {
   private:
     GameOptions options_;
     std::unique_ptr<ScriptRunner> runner_;
+    std::vector<std::unique_ptr<ScriptRunner>> abandoned_; // scripts a reload dropped where they waited
     void (*script_)() = nullptr;
     KeyboardHandlerFn keyboardHandler_ = nullptr;
     int registrations_ = 0;

@@ -158,6 +158,14 @@ enum : std::uint64_t {
     DISPLAY_ONSCREEN_KEYBOARD = 0x00DC833F2568DBF6,
     UPDATE_ONSCREEN_KEYBOARD = 0x0CF2B696BBF945AE,
     GET_ONSCREEN_KEYBOARD_RESULT = 0x8362B09B91893647,
+    FORCE_CLOSE_TEXT_INPUT_BOX = 0x8817605C2BA76200,
+    GET_GAME_TIMER = 0x9CD27B0045628463,
+    IS_PAUSE_MENU_ACTIVE = 0xB0034A223497FFCB,
+    IS_CUTSCENE_PLAYING = 0xD3C2E180A40F031E,
+    IS_PLAYER_CONTROL_ON = 0x49C32D60007AFA47,
+    DISABLE_CONTROL_ACTION = 0xFE99B66D079CF6BC,
+    IS_DISABLED_CONTROL_PRESSED = 0xE2587F8CBBD87B1D,
+    IS_DISABLED_CONTROL_JUST_RELEASED = 0x305C8DCD79DA8B0F,
 };
 
 constexpr NativeInfo kNatives[] = {
@@ -246,6 +254,14 @@ constexpr NativeInfo kNatives[] = {
     {DISPLAY_ONSCREEN_KEYBOARD, 8, "DISPLAY_ONSCREEN_KEYBOARD"},
     {UPDATE_ONSCREEN_KEYBOARD, 0, "UPDATE_ONSCREEN_KEYBOARD"},
     {GET_ONSCREEN_KEYBOARD_RESULT, 0, "GET_ONSCREEN_KEYBOARD_RESULT"},
+    {FORCE_CLOSE_TEXT_INPUT_BOX, 0, "FORCE_CLOSE_TEXT_INPUT_BOX"},
+    {GET_GAME_TIMER, 0, "GET_GAME_TIMER"},
+    {IS_PAUSE_MENU_ACTIVE, 0, "IS_PAUSE_MENU_ACTIVE"},
+    {IS_CUTSCENE_PLAYING, 0, "IS_CUTSCENE_PLAYING"},
+    {IS_PLAYER_CONTROL_ON, 1, "IS_PLAYER_CONTROL_ON"},
+    {DISABLE_CONTROL_ACTION, 3, "DISABLE_CONTROL_ACTION"},
+    {IS_DISABLED_CONTROL_PRESSED, 2, "IS_DISABLED_CONTROL_PRESSED"},
+    {IS_DISABLED_CONTROL_JUST_RELEASED, 2, "IS_DISABLED_CONTROL_JUST_RELEASED"},
 };
 
 const NativeInfo* findNative(std::uint64_t hash) {
@@ -401,6 +417,11 @@ std::int32_t World::spawnPlayer(std::uint32_t model, std::int32_t handle) {
         fail("a handle still in use given to a new ped");
         handle = 0;
     }
+    playerPed = makePed(model, handle);
+    return playerPed;
+}
+
+std::int32_t World::makePed(std::uint32_t model, std::int32_t handle) {
     Ped ped;
     ped.handle = handle != 0 ? handle : nextHandle_++;
     ped.model = model;
@@ -408,9 +429,21 @@ std::int32_t World::spawnPlayer(std::uint32_t model, std::int32_t handle) {
     ped.human = it == models.end() ? true : it->second.human;
     ped.propDrawable.fill(-1);
     ped.propTexture.fill(-1);
-    playerPed = ped.handle;
     peds[ped.handle] = ped;
     return ped.handle;
+}
+
+std::int32_t World::switchCharacter(const std::string& protagonist) {
+    const std::uint32_t model = joaat(protagonist);
+    std::int32_t target = 0;
+    for (const auto& [handle, ped] : peds)
+        if (handle != playerPed && ped.model == model) target = handle;
+    if (target == 0) target = makePed(model, 0);
+    // The ped switched to is alive and free; the one left behind stays where it was.
+    playerPed = target;
+    deadFramesLeft = 0;
+    arrestFramesLeft = 0;
+    return target;
 }
 
 bool World::isKnownWeapon(std::uint32_t weapon) const {
@@ -515,14 +548,24 @@ Ped* World::pedOf(std::uint64_t handle) {
 
 void World::beginFrame(std::uint32_t frameMs) {
     clock += frameMs;
+    gameTimer += frameMs;
     ++frameNumber;
     frame = Frame{};
+    disabledControls.clear();
     if (deadFramesLeft > 0) --deadFramesLeft;
     if (arrestFramesLeft > 0) --arrestFramesLeft;
     if (keyboardShown && keyboardStatus == 0 && keyboardFramesLeft > 0) --keyboardFramesLeft;
 }
 
 void World::endFrame() {
+    // The game acts on its pause controls after the scripts of the frame had their chance to disable them.
+    for (int pause : {199, 200}) {
+        const bool used = heldControls.count(pause) != 0 || releasedThisFrame.count(pause) != 0;
+        if (used && disabledControls.count(pause) == 0 && !keyboardOnScreen() && !pauseMenuActive) {
+            pauseMenuActive = true;
+            ++pauseMenuOpenings;
+        }
+    }
     lastFrame = std::move(frame);
     frame = Frame{};
     releasedThisFrame.clear();
@@ -641,9 +684,27 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         playerControl = argU32(arg(1)) != 0;
         playerControlFlags = argInt(arg(2));
         return 0;
-    case IS_CONTROL_PRESSED: return argInt(arg(0)) == 2 && heldControls.count(argInt(arg(1))) ? 1 : 0;
+    case IS_CONTROL_PRESSED:
+        return argInt(arg(0)) == 2 && heldControls.count(argInt(arg(1))) &&
+                       !disabledControls.count(argInt(arg(1)))
+                   ? 1
+                   : 0;
     case IS_CONTROL_JUST_RELEASED:
+        return argInt(arg(0)) == 2 && releasedThisFrame.count(argInt(arg(1))) &&
+                       !disabledControls.count(argInt(arg(1)))
+                   ? 1
+                   : 0;
+    case IS_DISABLED_CONTROL_PRESSED:
+        return argInt(arg(0)) == 2 && heldControls.count(argInt(arg(1))) ? 1 : 0;
+    case IS_DISABLED_CONTROL_JUST_RELEASED:
         return argInt(arg(0)) == 2 && releasedThisFrame.count(argInt(arg(1))) ? 1 : 0;
+    case DISABLE_CONTROL_ACTION:
+        if (argU32(arg(2)) != 0) disabledControls.insert(argInt(arg(1)));
+        return 0;
+    case IS_PAUSE_MENU_ACTIVE: return pauseMenuActive ? 1 : 0;
+    case IS_CUTSCENE_PLAYING: return cutscenePlaying ? 1 : 0;
+    case IS_PLAYER_CONTROL_ON: return argInt(arg(0)) == playerIndex && playerHasControl() ? 1 : 0;
+    case GET_GAME_TIMER: return gameTimer;
     case IS_USING_KEYBOARD_AND_MOUSE: return usingKeyboardAndMouse ? 1 : 0; // the group is not looked at
     case IS_PLAYER_BEING_ARRESTED: {
         // With the flag set it answers from the hands going up; without it only while the busted screen
@@ -1065,6 +1126,11 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         }
         if (keyboardStatus == 1) keyboardDoneFrame_ = frameNumber;
         return static_cast<std::uint32_t>(keyboardStatus);
+    case FORCE_CLOSE_TEXT_INPUT_BOX:
+        if (keyboardShown) ++keyboardForceCloses;
+        keyboardShown = false;
+        keyboardStatus = -1;
+        return 0;
     case GET_ONSCREEN_KEYBOARD_RESULT:
         // The text is there only in a frame in which UPDATE_ONSCREEN_KEYBOARD answered 1.
         if (!keyboardShown || keyboardStatus != 1 || keyboardDoneFrame_ != frameNumber) return 0;

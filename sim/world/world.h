@@ -148,10 +148,22 @@ class World {
     std::array<int, 4> parentFirstIds{0, 21, 42, 45};
 
     // ---- time, frames, inputs
-    std::uint32_t clock = 1000; // GetTickCount
+    std::uint32_t clock = 1000;  // GetTickCount: the wall clock
+    std::uint32_t gameTimer = 0; // GET_GAME_TIMER: moves with the frames only
     std::uint64_t frameNumber = 0;
+    // The wall clock jumps while the game makes no frame (alt-tab, a loading stall); the game's timer does
+    // not: the next frame moves it by one frame's time.
+    void stall(std::uint32_t milliseconds) { clock += milliseconds; }
     std::set<int> heldControls;      // input group 2
     std::set<int> releasedThisFrame; // IS_CONTROL_JUST_RELEASED
+    // Disabled by a script in this frame: IS_CONTROL_* reads them as not pressed, the game does not act on
+    // them; IS_DISABLED_CONTROL_* still reads them. Cleared at each frame's start.
+    std::set<int> disabledControls;
+    // The pause menu opens at the end of a frame in which 199 or 200 was pressed or released and not
+    // disabled (never over the on-screen keyboard, which takes Escape itself); a test closes it.
+    bool pauseMenuActive = false;
+    int pauseMenuOpenings = 0;
+    void closePauseMenu() { pauseMenuActive = false; }
     // The device the player used last: keyboard and mouse, or a controller. The game switches on any input.
     bool usingKeyboardAndMouse = true;
     Frame frame;     // being recorded
@@ -163,8 +175,15 @@ class World {
     // ---- the player
     int playerIndex = 0;
     std::int32_t playerPed = 0;
-    bool playerControl = true;
+    bool playerControl = true; // as the plug-in last set it
     int playerControlFlags = 0;
+    // The game's own hold on the player's control: a cut-scene or a mission. IS_PLAYER_CONTROL_ON is false
+    // while either the game or the plug-in has taken control away.
+    bool gameTookControl = false;
+    bool cutscenePlaying = false;
+    void startCutscene() { cutscenePlaying = gameTookControl = true; }
+    void endCutscene() { cutscenePlaying = gameTookControl = false; }
+    bool playerHasControl() const { return playerControl && !gameTookControl; }
     int deadFramesLeft = 0;
     int arrestFramesLeft = 0; // until the respawn, or the end of an attempt without a bust
     bool arrestEndsInBust = true;
@@ -198,6 +217,12 @@ class World {
     std::string keyboardTitle, keyboardInitial;
     int keyboardMaxLength = 0;
     int keyboardDisplays = 0;
+    int keyboardForceCloses = 0;
+    // The title is a text label of the game's: a literal text, which every title the plug-in passes is, shows
+    // nothing. The keyboard's box covers this band of the screen's height.
+    static constexpr float kKeyboardTop = 0.40f, kKeyboardBottom = 0.60f;
+    // Open and taking the player's keys: until the player ends it or FORCE_CLOSE_TEXT_INPUT_BOX closes it.
+    bool keyboardOnScreen() const { return keyboardShown && keyboardStatus == 0; }
 
     // A test's stand-in for a failure inside the plug-in (memory running out, say): the next call of this
     // native throws instead of answering.
@@ -211,6 +236,9 @@ class World {
     // A new ped for the player in place of the old one. The game hands freed handles out again: a nonzero
     // handle (the old ped's, say) is the one the new ped gets.
     std::int32_t spawnPlayer(std::uint32_t model, std::int32_t handle = 0);
+    // The game's own character switch (the wheel, a mission): the player becomes the protagonist's existing
+    // ped, made here if there is none; no SET_PLAYER_MODEL, and the ped left behind stays in the world.
+    std::int32_t switchCharacter(const std::string& protagonist);
     void installAddonModels(); // kAddonModels join the game's models
     std::uint32_t modelHash(const std::string& name) const;
     int drawableCount(std::uint32_t model, int component) const;
@@ -265,6 +293,7 @@ class World {
 
     std::uint64_t dispatch(std::uint64_t hash, const std::vector<std::uint64_t>& a);
     Ped* pedOf(std::uint64_t handle);
+    std::int32_t makePed(std::uint32_t model, std::int32_t handle); // a ped in the world, not the player's
     void fitDefaultComponents(std::uint32_t weapon, WeaponState& state);
     void fitComponent(std::uint32_t weapon, WeaponState& state, std::uint32_t component);
 };

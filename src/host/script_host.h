@@ -1,6 +1,7 @@
 #pragma once
 // The host interface: the eight functions the script host exports, and the clock. The Windows build binds
 // them to ScriptHookV.dll; the Linux build gets them from the simulator. The plug-in core sees only this.
+#include <cstddef>
 #include <cstdint>
 
 namespace host {
@@ -25,6 +26,12 @@ void reportContainedFailure();
 
 // Milliseconds since start-up, wrapping at 2^32 (GetTickCount on Windows).
 std::uint32_t tickCount();
+
+// A short text the game's process keeps for the plug-in: the host's reload of the plug-in leaves it, the end
+// of the game takes it (the process's environment on Windows). readProcessText is false when there is none,
+// or when it does not fit into size bytes with its terminating zero. Writing nullptr removes it.
+bool readProcessText(const char* name, char* out, std::size_t size);
+void writeProcessText(const char* name, const char* text);
 
 // A host that ends a running script (unloading it, or a simulator tearing a game down) throws this out of
 // scriptWait. The plug-in lets it pass through every guard so the script unwinds cleanly.

@@ -54,6 +54,13 @@ class FiberRunner final : public ScriptRunner {
         resume();
     }
 
+    // As the host's reload does: the fiber and its stack are freed where the script waits; nothing unwinds.
+    void abandon() override {
+        if (fiber_ && !onScript_) DeleteFiber(fiber_);
+        fiber_ = nullptr;
+        finished_ = true;
+    }
+
     bool onScriptSide() const override { return onScript_; }
     bool finished() const override { return finished_; }
 

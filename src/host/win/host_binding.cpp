@@ -64,4 +64,14 @@ std::uint32_t tickCount() {
     return GetTickCount();
 }
 
+bool readProcessText(const char* name, char* out, std::size_t size) {
+    if (size == 0 || size > 0x7FFFFFFF) return false;
+    const DWORD length = GetEnvironmentVariableA(name, out, static_cast<DWORD>(size));
+    return length > 0 && length < size; // 0: none; size or more: the room it would need
+}
+
+void writeProcessText(const char* name, const char* text) {
+    SetEnvironmentVariableA(name, text);
+}
+
 } // namespace host
