@@ -147,14 +147,12 @@ void buildOpening(ScreenBench& s) {
     o.areaScale = vestora::menuAreaScale(screen.aspect);
 }
 
-// What the menu loop does in one frame besides acting on a key: watch for death or arrest, draw, poll, hand
-// the frame back. Not inlined, so a profiler can count exactly these (--profile below).
+// What the menu loop does in one frame besides acting on a key: watch for death, arrest, a cut-scene and the
+// pause menu, keep the game's controls from acting behind the menu, draw, poll, hand the frame back. Not
+// inlined, so a profiler can count exactly these (--profile below).
 [[gnu::noinline]] void menuFrame(const ScreenBench& s) {
-    benchmark::DoNotOptimize(vestora::playerDeadOrArrested());
-    vestora::drawMenuFrame(s.opening, s.appearance);
-    vestora::MenuAction action = vestora::pollMenuAction();
-    if (vestora::takeKeyRelease(kHotkey)) action = vestora::MenuAction::Back;
-    benchmark::DoNotOptimize(action);
+    const vestora::MenuFrame frame = vestora::runMenuFrame(s.opening, s.appearance, kHotkey);
+    benchmark::DoNotOptimize(frame);
     host::scriptWait(0);
 }
 

@@ -25,7 +25,19 @@ inline void DISPLAY_ONSCREEN_KEYBOARD(int p0, const char* title, const char* p2,
 }
 inline int UPDATE_ONSCREEN_KEYBOARD() { return host::invokeNative<int>(0x0CF2B696BBF945AE); }
 inline const char* GET_ONSCREEN_KEYBOARD_RESULT() { return host::invokeNative<const char*>(0x8362B09B91893647); }
+// Milliseconds of game time: it stands still while the game makes no frames (alt-tab, a loading stall).
+inline int GET_GAME_TIMER() { return host::invokeNative<int>(0x9CD27B0045628463); }
 } // namespace GAMEPLAY
+
+namespace HUD {
+// Closes the game's on-screen keyboard; cancelling it instead can leave it stuck on screen.
+inline void FORCE_CLOSE_TEXT_INPUT_BOX() { host::invokeNative(0x8817605C2BA76200); }
+inline bool IS_PAUSE_MENU_ACTIVE() { return host::invokeNative<bool>(0xB0034A223497FFCB); }
+} // namespace HUD
+
+namespace CUTSCENE {
+inline bool IS_CUTSCENE_PLAYING() { return host::invokeNative<bool>(0xD3C2E180A40F031E); }
+} // namespace CUTSCENE
 
 namespace GRAPHICS {
 inline void GET_SCREEN_RESOLUTION(int* width, int* height) { host::invokeNative(0x888D57E407E63624, width, height); }
@@ -70,6 +82,14 @@ inline bool IS_CONTROL_JUST_RELEASED(int group, int control) {
 } // namespace CONTROLS
 
 namespace PAD {
+// For this frame only: the game does not act on the control, and IS_CONTROL_* reads it as not pressed.
+inline void DISABLE_CONTROL_ACTION(int group, int control, bool disable) {
+    host::invokeNative(0xFE99B66D079CF6BC, group, control, disable);
+}
+// The control's state whether or not it is disabled in this frame.
+inline bool IS_DISABLED_CONTROL_PRESSED(int group, int control) {
+    return host::invokeNative<bool>(0xE2587F8CBBD87B1D, group, control);
+}
 // True while the player uses keyboard and mouse rather than a controller; the game ignores the input group.
 inline bool IS_USING_KEYBOARD_AND_MOUSE(int group) { return host::invokeNative<bool>(0xA571D46727E2B718, group); }
 } // namespace PAD
@@ -77,6 +97,8 @@ inline bool IS_USING_KEYBOARD_AND_MOUSE(int group) { return host::invokeNative<b
 namespace PLAYER {
 inline Player PLAYER_ID() { return host::invokeNative<Player>(0x4F8644AF03D0E0D6); }
 inline Ped PLAYER_PED_ID() { return host::invokeNative<Ped>(0xD80958FC74E988A6); }
+// False while anyone has taken the player's control: a cut-scene, a mission, or the menu itself.
+inline bool IS_PLAYER_CONTROL_ON(Player player) { return host::invokeNative<bool>(0x49C32D60007AFA47, player); }
 inline void SET_PLAYER_CONTROL(Player player, bool enabled, int flags) {
     host::invokeNative(0x8D32347D6D4C40A2, player, enabled, flags);
 }

@@ -45,8 +45,10 @@ bool padComboOpens(PadHold& hold, PadCombo combo) {
 }
 
 bool padComboTouched(PadCombo combo) {
+    // Asked in the menu, which keeps some of the buttons' controls (Start's pause) from the game.
     for (int i = 0; i < kPadButtonCount; ++i)
-        if ((combo.buttons & padBit(static_cast<PadButton>(i))) != 0 && held(static_cast<PadButton>(i)))
+        if ((combo.buttons & padBit(static_cast<PadButton>(i))) != 0 &&
+            PAD::IS_DISABLED_CONTROL_PRESSED(2, kPadButtons[i].control))
             return true;
     return false;
 }

@@ -58,7 +58,7 @@ struct PadHold {
 // Polled once per pass of the script loop: true once the whole combination has been held for kPadHoldMs
 // while a controller is in use. It must be let go before it opens the menu again.
 bool padComboOpens(PadHold& hold, PadCombo combo);
-// Any button of the combination held.
+// Any button of the combination held, whether or not its control is disabled in this frame.
 bool padComboTouched(PadCombo combo);
 
 } // namespace vestora

@@ -17,11 +17,17 @@ void waitFrame() {
 // without a limit the player would stay frozen without control or menu.
 constexpr std::uint32_t kModelWaitMs = 5000;
 
-// Waits frame by frame until the requested model is loaded; false once 5 s of game time have passed.
+std::uint32_t gameTime() {
+    return static_cast<std::uint32_t>(GAMEPLAY::GET_GAME_TIMER());
+}
+
+// Waits frame by frame until the requested model is loaded; false once 5 s of game time have passed. Game
+// time, not the wall clock: after an alt-tab or a stall the first frame back must not count the time the
+// game stood still.
 bool waitForModel(std::uint32_t model) {
-    const std::uint32_t start = host::tickCount();
+    const std::uint32_t start = gameTime();
     while (!STREAMING::HAS_MODEL_LOADED(model)) {
-        if (host::tickCount() - start >= kModelWaitMs) return false; // unsigned: survives the wrap
+        if (gameTime() - start >= kModelWaitMs) return false; // unsigned: survives the wrap
         waitFrame();
     }
     return true;
@@ -123,7 +129,9 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
     const Player player = PLAYER::PLAYER_ID();
     Ped ped = PLAYER::PLAYER_PED_ID();
     if (!ENTITY::DOES_ENTITY_EXIST(ped)) return false;
-    (void)ENTITY::GET_ENTITY_MODEL(ped);
+    // A player who wears a protagonist already (the game's character wheel, a mission) is left alone: putting
+    // the model last left on him would turn Franklin into Michael.
+    if (isProtagonistRow(catalogIndex(ENTITY::GET_ENTITY_MODEL(ped)))) switching.restorePending = false;
     // Both are asked every time, as the game expects of a watcher.
     const bool dead = ENTITY::IS_ENTITY_DEAD(ped);
     const bool arrested = PLAYER::IS_PLAYER_BEING_ARRESTED(player, true);

@@ -18,11 +18,13 @@ struct ThrownAmmo {
     bool thrown = true;
     std::int32_t tint = 0;
     std::uint32_t components = 0; // bit s: the component of the weapon's slot s is fitted
+    friend bool operator==(const ThrownAmmo&, const ThrownAmmo&) = default;
 };
 
 // A list with room for every catalogue weapon twice (a ped's own and those waiting for it), so a snapshot
 // never allocates.
 template <class T> struct SnapshotList {
+    using value_type = T;
     std::array<T, 2 * kWeaponCount> items{};
     int count = 0;
     void clear() { count = 0; }
@@ -33,6 +35,7 @@ template <class T> struct SnapshotList {
     }
     const T* begin() const { return items.data(); }
     const T* end() const { return items.data() + count; }
+    friend bool operator==(const SnapshotList&, const SnapshotList&) = default;
 };
 
 using WeaponObjectList = SnapshotList<std::uint32_t>; // list A: hidden weapon objects

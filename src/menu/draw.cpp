@@ -107,6 +107,10 @@ void drawPageHeader(const char* text) {
     drawMenuLine(text, 100, 3, 0, 150, 3, false, kHeadingColours.text, 0.5f, 1, kHeadingColours.box);
 }
 
+void drawKeyboardTitle(const char* title) {
+    drawMenuLine(title, 400, 3, 250, 440, 0, true, kHeadingColours.text, 0.5f, 1, kHeadingColours.box);
+}
+
 void drawNameGrid(int selected, float left, float top, const SaveNameList& names) {
     for (int i = 0; i < kSaveSlots; ++i) {
         const int column = i / 5;

@@ -41,6 +41,9 @@ void drawMenuLine(const char* text, float width, float marginY, float top, float
 void drawMenuItem(const char* text, float marginY, float top, float left, std::uint32_t textColour,
                   std::uint32_t boxColour);
 void drawPageHeader(const char* text);
+// The title of the game's on-screen keyboard, drawn just above it in the middle of the screen: the keyboard
+// shows a title only for a text label of the game's own.
+void drawKeyboardTitle(const char* title);
 void drawNameGrid(int selected, float left, float top, const SaveNameList& names);
 void drawEditorCell(const char* text, int row, int column, float originX, float originY, bool highlighted);
 

@@ -23,22 +23,51 @@ const char* const mainBarLabels[kMainBarItems] = {"", "Pick Skin", "Save", "Load
 
 namespace {
 
-constexpr std::uint32_t kActionIntervalMs = 200;
+constexpr std::int32_t kActionIntervalMs = 200;
 
 // Gives the player control back however the menu loop ends: closed, or left by an exception on its way to
-// the script loop's guard.
-struct ControlReturn {
-    ControlReturn() = default;
+// the script loop's guard. A cut-scene that closed the menu holds control itself: the script loop gives it
+// back once the scene is over. The record says which, for a script that starts after a reload.
+class ControlReturn {
+  public:
+    explicit ControlReturn(ScriptRecord& record) : record_(record) {}
     ControlReturn(const ControlReturn&) = delete;
     ControlReturn& operator=(const ControlReturn&) = delete;
     ~ControlReturn() {
         try {
-            setPlayerControl(PLAYER::PLAYER_ID(), true, 0);
+            if (!gameHoldsControl) {
+                setPlayerControl(PLAYER::PLAYER_ID(), true, 0);
+                record_.menuOpen = false;
+            }
+            keepRecord(record_);
         } catch (...) {
             // Nothing may leave a destructor; the guard above hears of the first failure.
         }
     }
+    bool gameHoldsControl = false;
+
+  private:
+    ScriptRecord& record_;
 };
+
+// Controls the menu's own buttons and keys also drive in the game, which would act behind the menu: the pause
+// menu (Escape, Start), the character wheel and the phone (D-pad Down and Up), the weapon and radio wheels,
+// talking, context actions, detonating and throwing (the D-pad's sides), the HUD's extra pages, the phone's
+// own keys and the weapon wheel on LB. None is a control the menu reads.
+constexpr int kBlockedControls[] = {
+    14, 15, 19, 20,  27,  37,  42,  43,  46,  47,  48,  51,  52,  54,
+    58, 74, 85, 172, 173, 174, 175, 176, 199, 200, 261, 262, 344,
+};
+
+void blockGameControls() {
+    for (int control : kBlockedControls) PAD::DISABLE_CONTROL_ACTION(2, control, true);
+}
+
+// True once the game's timer has reached due; the difference survives the timer's wrap.
+bool timerReached(std::int32_t due) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(GAMEPLAY::GET_GAME_TIMER()) -
+                                     static_cast<std::uint32_t>(due)) >= 0;
+}
 
 bool held(int first, int second) {
     return CONTROLS::IS_CONTROL_PRESSED(2, first) || CONTROLS::IS_CONTROL_PRESSED(2, second);
@@ -191,24 +220,28 @@ void readPlayer(MenuOpening& opening, Appearance& appearance) {
     followModel(opening, appearance);
 }
 
-// Draws frames until an action comes, at most one per interval: anything polled before the interval has run
-// out is dropped, releases included. The hotkey is Back; nothing counts while the opening combination is
-// held. No action when the player is dead or being arrested: the menu must close for the switch back.
+// Draws frames until an action comes, at most one per interval of game time: anything polled before the
+// interval has run out is dropped, releases included. Nothing counts while the opening combination is held.
+// Empty when the menu must close for the game: the player is dead or being arrested (the switch back must
+// run), or a cut-scene began (gameHoldsControl).
 std::optional<MenuAction> waitForAction(const MenuOpening& opening, const Appearance& appearance,
-                                        std::int32_t hotkey, bool& openingHeld, const PadCombo& heldCombo) {
-    const std::uint32_t actionDue = host::tickCount() + kActionIntervalMs;
+                                        std::int32_t hotkey, bool& openingHeld, const PadCombo& heldCombo,
+                                        bool& gameHoldsControl) {
+    const std::int32_t actionDue = GAMEPLAY::GET_GAME_TIMER() + kActionIntervalMs;
     MenuAction action = MenuAction::None;
     do {
-        if (playerDeadOrArrested()) return std::nullopt;
-        drawMenuFrame(opening, appearance);
-        action = pollMenuAction();
-        if (takeKeyRelease(hotkey)) action = MenuAction::Back;
+        const MenuFrame frame = runMenuFrame(opening, appearance, hotkey);
+        if (frame.end != MenuFrame::End::None) {
+            gameHoldsControl = frame.end == MenuFrame::End::CutScene;
+            return std::nullopt;
+        }
+        action = frame.action;
         if (openingHeld) {
             openingHeld = padComboTouched(heldCombo);
             action = MenuAction::None;
         }
         host::scriptWait(0);
-    } while (action == MenuAction::None || host::tickCount() < actionDue);
+    } while (action == MenuAction::None || !timerReached(actionDue));
     return action;
 }
 
@@ -243,23 +276,46 @@ bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearanc
 
 } // namespace
 
+MenuFrame runMenuFrame(const MenuOpening& opening, const Appearance& appearance, std::int32_t hotkey) {
+    if (playerDeadOrArrested()) return {MenuAction::None, MenuFrame::End::DeadOrArrested};
+    if (CUTSCENE::IS_CUTSCENE_PLAYING()) return {MenuAction::None, MenuFrame::End::CutScene};
+    // Behind the game's pause menu the player sees nothing of the menu: it neither draws nor acts, and leaves
+    // every control to the pause menu.
+    if (HUD::IS_PAUSE_MENU_ACTIVE()) return {};
+    blockGameControls();
+    drawMenuFrame(opening, appearance);
+    MenuAction action = pollMenuAction();
+    if (takeKeyRelease(hotkey)) action = MenuAction::Back;
+    return {action, MenuFrame::End::None};
+}
+
+bool menuCanOpen() {
+    // A player lying dead or being arrested gets no menu: it would close at once for the switch back. Nor
+    // does one whose control a cut-scene or a mission holds: closing would hand it back in the game's scene.
+    if (playerDeadOrArrested() || CUTSCENE::IS_CUTSCENE_PLAYING()) return false;
+    return PLAYER::IS_PLAYER_CONTROL_ON(PLAYER::PLAYER_ID());
+}
+
 void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo) {
-    // A player lying dead or being arrested gets no menu: it would close at once for the switch back.
-    if (playerDeadOrArrested()) return;
+    if (!menuCanOpen()) return;
     // State of this opening; all of it is gone when the menu closes.
     MenuOpening opening;
     openMenu(opening, record.settingsStatus);
     setPlayerControl(PLAYER::PLAYER_ID(), false, 256);
-    const ControlReturn controlReturn;
+    ControlReturn controlReturn(record);
+    record.menuOpen = true;
+    keepRecord(record);
     readPlayer(opening, appearance);
     // The buttons of the opening combination drive menu controls too (D-pad Right is Right, A is Select):
     // nothing counts until all of them are let go, the frame of the last release included.
     bool openingHeld = heldCombo.buttons != 0;
     for (;;) {
-        const std::optional<MenuAction> action =
-            waitForAction(opening, appearance, record.hotkey, openingHeld, heldCombo);
-        if (!action) break; // dead or arrested: control goes back and the script loop switches back
-        if (handleAction(*action, opening, appearance, record.switching)) break;
+        const std::optional<MenuAction> action = waitForAction(
+            opening, appearance, record.hotkey, openingHeld, heldCombo, controlReturn.gameHoldsControl);
+        if (!action) break; // for the switch back, or a cut-scene
+        const bool closing = handleAction(*action, opening, appearance, record.switching);
+        keepRecord(record);
+        if (closing) break;
     }
 }
 

@@ -33,6 +33,22 @@ struct MenuOpening {
 // Draws one frame of the open menu: title, main bar and the current screen.
 void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance);
 
+// What one frame of the open menu came to.
+struct MenuFrame {
+    enum class End {
+        None,           // the menu goes on
+        DeadOrArrested, // it closes and gives control back, so the switch back can run
+        CutScene,       // it closes and leaves control to the game's scene
+    };
+    MenuAction action = MenuAction::None;
+    End end = End::None;
+};
+// One frame of the open menu besides acting on an action: the watchers, the game controls it keeps from
+// acting behind it, the drawing and the poll (the hotkey is Back). Nothing while the pause menu is up.
+MenuFrame runMenuFrame(const MenuOpening& opening, const Appearance& appearance, std::int32_t hotkey);
+// False while the player is down, a cut-scene plays or the game holds the player's control.
+bool menuCanOpen();
+
 // heldCombo: the controller combination that opened the menu; the menu takes no action until it is let go.
 void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo = {});
 MenuAction pollMenuAction();

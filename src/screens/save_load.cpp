@@ -6,6 +6,7 @@
 #include "host/notification.h"
 #include "host/script_host.h"
 #include "look/skin_switch.h"
+#include "menu/draw.h"
 #include "storage/save_slots.h"
 
 #include <cstring>
@@ -25,15 +26,29 @@ int wrapped(int value) {
 
 } // namespace
 
+namespace {
+
+// Dead or arrested (the switch back must run), or a cut-scene began: the prompt is given up unread and
+// nothing is used. The game's keyboard would stay on screen, taking keys, until closed: it is closed here.
+bool promptGivenUp() {
+    if (!playerDeadOrArrested() && !CUTSCENE::IS_CUTSCENE_PLAYING()) return false;
+    HUD::FORCE_CLOSE_TEXT_INPUT_BOX();
+    return true;
+}
+
+} // namespace
+
 bool askOnScreenKeyboard(const char* title, const char* initial, int maxLength, char* out, std::size_t size) {
     if (size == 0) return false;
     out[0] = '\0';
     for (int attempt = 0; attempt < kKeyboardAttempts; ++attempt) {
+        // The title goes to the game as today, but the game shows a title only for a text label of its own:
+        // the menu draws it over the keyboard.
         GAMEPLAY::DISPLAY_ONSCREEN_KEYBOARD(1, title, "", initial, "", "", "", maxLength);
         while (GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD() == 0) {
+            drawKeyboardTitle(title);
             host::scriptWait(0);
-            // Dead or arrested: the prompt is given up unread and nothing is used; the switch back must run.
-            if (playerDeadOrArrested()) return false;
+            if (promptGivenUp()) return false;
         }
         const int status = GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD();
         if (status == 1) {
@@ -49,7 +64,7 @@ bool askOnScreenKeyboard(const char* title, const char* initial, int maxLength, 
         }
         if (status == 2 || status == 3) return false;
         host::scriptWait(0);
-        if (playerDeadOrArrested()) return false;
+        if (promptGivenUp()) return false;
     }
     return false;
 }

@@ -1,0 +1,186 @@
+#include "plugin/script_record.h"
+
+#include "host/script_host.h"
+
+#include <string>
+#include <tuple>
+
+namespace vestora {
+
+namespace {
+
+// Every value is a 32-bit word in hexadecimal; the first word names the layout.
+constexpr std::uint32_t kLayout = 0x56520001; // "VR", 1
+
+class Writer {
+  public:
+    Writer(char* out, std::size_t size) : out_(out), size_(size) {}
+    void word(std::uint32_t value) {
+        char digits[8];
+        int count = 0;
+        do {
+            digits[count++] = "0123456789abcdef"[value & 15u];
+            value >>= 4;
+        } while (value != 0);
+        if (length_ != 0) put(' ');
+        while (count > 0) put(digits[--count]);
+    }
+    bool fits() const { return length_ < size_; }
+    void finish() {
+        if (size_ != 0) out_[fits() ? length_ : 0] = '\0';
+    }
+
+  private:
+    void put(char c) {
+        if (length_ + 1 < size_) out_[length_] = c;
+        ++length_;
+    }
+    char* out_;
+    std::size_t size_;
+    std::size_t length_ = 0;
+};
+
+class Reader {
+  public:
+    explicit Reader(const char* text) : p_(text) {}
+    bool word(std::uint32_t& value) {
+        while (*p_ == ' ') ++p_;
+        value = 0;
+        int digits = 0;
+        for (;; ++p_, ++digits) {
+            const char c = *p_;
+            const int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            if (v < 0) break;
+            if (digits == 8) return false;
+            value = value << 4 | static_cast<std::uint32_t>(v);
+        }
+        return digits > 0 && (*p_ == ' ' || *p_ == '\0');
+    }
+    bool atEnd() {
+        while (*p_ == ' ') ++p_;
+        return *p_ == '\0';
+    }
+
+  private:
+    const char* p_;
+};
+
+std::uint32_t asWord(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+std::int32_t asInt(std::uint32_t word) {
+    return static_cast<std::int32_t>(word);
+}
+
+void writeEntry(Writer& w, std::uint32_t object) {
+    w.word(object);
+}
+bool readEntry(Reader& r, std::uint32_t& object) {
+    return r.word(object);
+}
+
+void writeEntry(Writer& w, const ThrownAmmo& carried) {
+    w.word(carried.weapon);
+    w.word(asWord(carried.ammo));
+    w.word(carried.thrown ? 1u : 0u);
+    w.word(asWord(carried.tint));
+    w.word(carried.components);
+}
+bool readEntry(Reader& r, ThrownAmmo& carried) {
+    std::uint32_t ammo = 0, thrown = 0, tint = 0;
+    if (!r.word(carried.weapon) || !r.word(ammo) || !r.word(thrown) || !r.word(tint) ||
+        !r.word(carried.components) || thrown > 1)
+        return false;
+    carried.ammo = asInt(ammo);
+    carried.thrown = thrown != 0;
+    carried.tint = asInt(tint);
+    return true;
+}
+
+template <class List> void writeList(Writer& w, const List& list) {
+    w.word(asWord(list.count));
+    for (const auto& entry : list) writeEntry(w, entry);
+}
+
+template <class List> bool readList(Reader& r, List& list) {
+    std::uint32_t count = 0;
+    if (!r.word(count) || count > list.items.size()) return false;
+    list.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        typename List::value_type entry{};
+        if (!readEntry(r, entry)) return false;
+        list.push(entry);
+    }
+    return true;
+}
+
+void writeRecord(Writer& w, const ScriptRecord& record, bool withWeapons) {
+    const SwitchState& s = record.switching;
+    w.word(kLayout);
+    w.word(asWord(record.hotkey));
+    w.word(record.pad.buttons);
+    w.word(asWord(record.settingsStatus));
+    w.word(s.returnModel);
+    w.word(s.restorePending ? 1u : 0u);
+    w.word(record.menuOpen ? 1u : 0u);
+    if (withWeapons) {
+        writeList(w, s.snapshotA);
+        writeList(w, s.snapshotB);
+    } else {
+        w.word(0);
+        w.word(0);
+    }
+}
+
+// Room for both kept lists full (far more than the game has weapons): at most nine characters a word, six
+// words an entry.
+constexpr std::size_t kListRoom =
+    std::tuple_size_v<decltype(WeaponObjectList::items)> + std::tuple_size_v<decltype(ThrownAmmoList::items)>;
+constexpr std::size_t kRecordTextSize = 9 * (9 + 6 * kListRoom) + 1;
+
+} // namespace
+
+void formatRecord(const ScriptRecord& record, char* out, std::size_t size) {
+    Writer w(out, size);
+    writeRecord(w, record, true);
+    if (!w.fits()) {
+        // The weapons cannot be kept this time; the rest of the record still is.
+        Writer bare(out, size);
+        writeRecord(bare, record, false);
+        bare.finish();
+        return;
+    }
+    w.finish();
+}
+
+bool parseRecord(const char* text, ScriptRecord& record) {
+    Reader r(text);
+    ScriptRecord read;
+    std::uint32_t layout = 0, hotkey = 0, pad = 0, status = 0, pending = 0, menu = 0;
+    if (!r.word(layout) || layout != kLayout || !r.word(hotkey) || !r.word(pad) || pad > 0xFFFF ||
+        !r.word(status) || !r.word(read.switching.returnModel) || !r.word(pending) || pending > 1 ||
+        !r.word(menu) || menu > 1 || !readList(r, read.switching.snapshotA) ||
+        !readList(r, read.switching.snapshotB) || !r.atEnd())
+        return false;
+    read.hotkey = asInt(hotkey);
+    read.pad.buttons = static_cast<std::uint16_t>(pad);
+    read.settingsStatus = asInt(status);
+    read.switching.restorePending = pending != 0;
+    read.menuOpen = menu != 0;
+    record = read;
+    return true;
+}
+
+void keepRecord(const ScriptRecord& record) {
+    std::string text(kRecordTextSize, '\0');
+    formatRecord(record, text.data(), text.size());
+    host::writeProcessText(kRecordName, text.c_str());
+}
+
+bool recallRecord(ScriptRecord& record) {
+    std::string text(kRecordTextSize, '\0');
+    if (!host::readProcessText(kRecordName, text.data(), text.size())) return false;
+    return parseRecord(text.c_str(), record);
+}
+
+} // namespace vestora
