@@ -26,8 +26,8 @@ namespace {
 constexpr std::int32_t kActionIntervalMs = 200;
 
 // Gives the player control back however the menu loop ends: closed, or left by an exception on its way to
-// the script loop's guard. A cut-scene that closed the menu holds control itself: the script loop gives it
-// back once the scene is over. The record says which, for a script that starts after a reload.
+// the script loop's guard. While a cut-scene plays, control is the scene's (whatever closed the menu): the
+// script loop gives it back once the scene is over. The record says which, for a script after a reload.
 class ControlReturn {
   public:
     explicit ControlReturn(ScriptRecord& record) : record_(record) {}
@@ -35,7 +35,7 @@ class ControlReturn {
     ControlReturn& operator=(const ControlReturn&) = delete;
     ~ControlReturn() {
         try {
-            if (!gameHoldsControl) {
+            if (!CUTSCENE::IS_CUTSCENE_PLAYING()) {
                 setPlayerControl(PLAYER::PLAYER_ID(), true, 0);
                 record_.menuOpen = false;
             }
@@ -44,7 +44,6 @@ class ControlReturn {
             // Nothing may leave a destructor; the guard above hears of the first failure.
         }
     }
-    bool gameHoldsControl = false;
 
   private:
     ScriptRecord& record_;
@@ -223,18 +222,14 @@ void readPlayer(MenuOpening& opening, Appearance& appearance) {
 // Draws frames until an action comes, at most one per interval of game time: anything polled before the
 // interval has run out is dropped, releases included. Nothing counts while the opening combination is held.
 // Empty when the menu must close for the game: the player is dead or being arrested (the switch back must
-// run), or a cut-scene began (gameHoldsControl).
+// run), or a cut-scene began.
 std::optional<MenuAction> waitForAction(const MenuOpening& opening, const Appearance& appearance,
-                                        std::int32_t hotkey, bool& openingHeld, const PadCombo& heldCombo,
-                                        bool& gameHoldsControl) {
+                                        std::int32_t hotkey, bool& openingHeld, const PadCombo& heldCombo) {
     const std::int32_t actionDue = GAMEPLAY::GET_GAME_TIMER() + kActionIntervalMs;
     MenuAction action = MenuAction::None;
     do {
         const MenuFrame frame = runMenuFrame(opening, appearance, hotkey);
-        if (frame.end != MenuFrame::End::None) {
-            gameHoldsControl = frame.end == MenuFrame::End::CutScene;
-            return std::nullopt;
-        }
+        if (frame.end != MenuFrame::End::None) return std::nullopt;
         action = frame.action;
         if (openingHeld) {
             openingHeld = padComboTouched(heldCombo);
@@ -302,7 +297,7 @@ void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo) {
     MenuOpening opening;
     openMenu(opening, record.settingsStatus);
     setPlayerControl(PLAYER::PLAYER_ID(), false, 256);
-    ControlReturn controlReturn(record);
+    const ControlReturn controlReturn(record);
     record.menuOpen = true;
     keepRecord(record);
     readPlayer(opening, appearance);
@@ -310,8 +305,8 @@ void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo) {
     // nothing counts until all of them are let go, the frame of the last release included.
     bool openingHeld = heldCombo.buttons != 0;
     for (;;) {
-        const std::optional<MenuAction> action = waitForAction(
-            opening, appearance, record.hotkey, openingHeld, heldCombo, controlReturn.gameHoldsControl);
+        const std::optional<MenuAction> action =
+            waitForAction(opening, appearance, record.hotkey, openingHeld, heldCombo);
         if (!action) break; // for the switch back, or a cut-scene
         const bool closing = handleAction(*action, opening, appearance, record.switching);
         keepRecord(record);

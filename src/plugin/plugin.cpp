@@ -32,6 +32,8 @@ void giveOwedControl(ScriptRecord& record) {
 // wears a model that is not a protagonist is watched for the switch back, whoever made it so.
 void startRecord(ScriptRecord& record) {
     guarded([&] { recallRecord(record); });
+    record.hotkey = kDefaultHotkey;
+    record.pad = kDefaultPadCombo;
     guarded([&] { record.settingsStatus = readSettings(record.hotkey, record.pad); });
     guarded([&] {
         const std::uint32_t wearing = ENTITY::GET_ENTITY_MODEL(PLAYER::PLAYER_PED_ID());
@@ -84,6 +86,7 @@ void scriptMain() {
                 // A combination still held when the menu closes must be let go before it opens it again.
                 padHold = PadHold{};
                 runMenu(record, appearance, byKey ? PadCombo{} : record.pad);
+                kept.reset(); // the menu put the record into the process itself
             }
         });
         guarded([&] {

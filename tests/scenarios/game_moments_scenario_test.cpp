@@ -100,8 +100,8 @@ TEST_F(GameMomentsScenario, APlayerWearingASkinAtStartIsWatched) {
     EXPECT_EQ(game->world.player().model, hash("player_one"));
 }
 
-// The host's reload while the menu is open never unwinds the old script, so the old script never gives control
-// back: the new one does, unless a cut-scene plays; then it waits for the scene to end.
+// The host's reload while the menu is open never unwinds the old script, so the old script never gives
+// control back: the new one does, unless a cut-scene plays; then it waits for the scene to end.
 TEST_F(GameMomentsScenario, AReloadWithTheMenuOpenGivesControlBack) {
     for (const bool cutscene : {false, true}) {
         SCOPED_TRACE(cutscene ? "a cut-scene plays" : "no cut-scene");
@@ -213,8 +213,8 @@ TEST_F(GameMomentsScenario, ThePauseMenuNeitherOpensFromTheMenuNorLetsItActBehin
 // in every menu frame those controls are disabled, and none the menu itself reads.
 TEST_F(GameMomentsScenario, TheGamesUsesOfTheMenusButtonsAreDisabledInEveryMenuFrame) {
     openMenu();
-    for (std::initializer_list<Key> moves : {std::initializer_list<Key>{}, {Key::Right, Key::Select},
-                                             {Key::Down, Key::Select}, {Key::Select}}) {
+    for (std::initializer_list<Key> moves :
+         {std::initializer_list<Key>{}, {Key::Right, Key::Select}, {Key::Down, Key::Select}, {Key::Select}}) {
         test::pressKeys(*game, moves);
         game->step(15); // a pick streams its model first
         for (int f = 0; f < 3; ++f) {

@@ -173,7 +173,8 @@ TEST(GameReloadSim, AReloadDropsTheScriptWhereItWaitsAndStartsItAfreshKeepingFil
     {
         sim::Game next;
         char note[16];
-        EXPECT_FALSE(host::readProcessText("SIM_TEST_NOTE", note, sizeof note)) << "a new game, a new process";
+        EXPECT_FALSE(host::readProcessText("SIM_TEST_NOTE", note, sizeof note))
+            << "a new game, a new process";
     }
 }
 

@@ -1,7 +1,8 @@
 // vestora-soak: a seeded random player drives the plug-in in the simulated game for many frames — hotkey
 // and other key messages, menu controls at a player's pace, deaths, arrests, saves through the on-screen
-// keyboard with odd names, loads, damaged data files written between menu openings, and reloads of the
-// plug-in — and checks at every menu opening (and at the end) that the plug-in is still healthy.
+// keyboard with odd names, loads, damaged data files written between menu openings, reloads of the plug-in,
+// and the game's own moments: the character wheel, cut-scenes, the pause menu and stalls — and checks at
+// every menu opening (and at the end) that the plug-in is still healthy.
 //
 //   vestora-soak [--frames N] [--seed S]
 //
@@ -152,6 +153,7 @@ struct Stats {
     long finds = 0;
     long deaths = 0, arrests = 0, damages = 0, reloads = 0, conversions = 0, keyMessages = 0;
     long downInMenu = 0, downInKeyboard = 0, downInPick = 0;
+    long characterSwitches = 0, cutscenes = 0, cutscenesInMenu = 0, pauses = 0, stalls = 0, escapes = 0;
     long weaponChecks = 0, entryChecks = 0;
 };
 
@@ -216,6 +218,10 @@ class Soak {
                     stats_.deaths, stats_.arrests, stats_.damages, stats_.reloads, stats_.conversions);
         std::printf("down with the menu open: %ld (%ld at the save prompt, %ld during a pick or load)\n",
                     stats_.downInMenu, stats_.downInKeyboard, stats_.downInPick);
+        std::printf("character switches: %ld, cut-scenes: %ld (%ld with the menu open), pause menus: %ld, "
+                    "Escape in the menu: %ld, stalls: %ld\n",
+                    stats_.characterSwitches, stats_.cutscenes, stats_.cutscenesInMenu, stats_.pauses,
+                    stats_.escapes, stats_.stalls);
         std::printf("checks: %ld weapon carries, %ld saved entries against the ped\n", stats_.weaponChecks,
                     stats_.entryChecks);
         if (kCheckRss)
@@ -491,7 +497,89 @@ class Soak {
                  std::to_string(static_cast<int>(vestora::menuMode)) + ")");
     }
 
+    // A cut-scene begins: with the menu open, the menu is gone within a second and control stays with the
+    // scene; nobody gives control back in the middle of it, and once it is over the player has control. The
+    // hotkey opens nothing meanwhile.
+    void playCutscene(bool inMenu) {
+        const bool controlWasOff = !world().playerControl;
+        world().startCutscene();
+        ++stats_.cutscenes;
+        if (inMenu) ++stats_.cutscenesInMenu;
+        const int length = between(20, 300);
+        for (int f = 0; f < length; ++f) {
+            step(1);
+            if (controlWasOff && world().playerControl) fail("control was handed back during a cut-scene");
+            if (f >= 62 && world().lastFrame.hasText(kTitle)) fail("a cut-scene left the menu open a second");
+            if (f == length / 2) {
+                tapHotkey();
+                step(4);
+                if (world().lastFrame.hasText(kTitle)) fail("the menu opened during a cut-scene");
+            }
+        }
+        world().endCutscene();
+        for (int i = 0; i < 10 && !world().playerControl; ++i) step(1);
+        if (!world().playerControl) fail("no control after a cut-scene that closed the menu");
+    }
+
+    // The game's pause menu comes up over the menu (the window lost its focus): whatever the player presses
+    // meanwhile, the menu takes no action and the game goes on as it was.
+    void pauseOverMenu() {
+        step(between(13, 20));
+        if (!menuOpen() || !world().lastFrame.hasText(kTitle)) return; // the last action closed it
+        ++stats_.pauses;
+        world().pauseMenuActive = true;
+        const std::string file = game_->readDataFile();
+        const std::uint32_t model = world().player().model;
+        const vestora::MenuMode mode = vestora::menuMode;
+        const int displays = world().keyboardDisplays;
+        for (int i = 0; i < between(1, 8); ++i) {
+            static constexpr Control kAny[] = {Control::Select, Control::Back, Control::Left,
+                                               Control::Right,  Control::Up,   Control::Down};
+            pressControl(kAny[roll(6)], between(13, 20));
+        }
+        if (vestora::menuMode != mode || world().player().model != model ||
+            world().keyboardDisplays != displays || game_->readDataFile() != file || !menuOpen())
+            fail("the menu acted behind the pause menu");
+        world().closePauseMenu();
+        step(2);
+    }
+
+    // Escape is Back in the menu and the game's pause key: in the menu it never opens the pause menu.
+    void escapeInMenu() {
+        step(between(13, 20));
+        if (!menuOpen() || !world().lastFrame.hasText(kTitle)) return; // the last action closed it
+        ++stats_.escapes;
+        const int openings = world().pauseMenuOpenings;
+        game_->holdBoundKey(0x1B);
+        step(1);
+        game_->releaseBoundKey(0x1B);
+        step(3);
+        if (world().pauseMenuOpenings != openings) fail("Escape in the menu opened the pause menu");
+    }
+
     void menuAction() {
+        if (world().frameNumber > busyUntil_ && !world().playerHeldDown() && chance(1)) {
+            // The game's own moments: a cut-scene, the pause menu, Escape, the host's reload.
+            const int r = roll(4);
+            if (trace)
+                std::printf("%llu in the menu: %s\n", static_cast<unsigned long long>(world().frameNumber),
+                            r == 0   ? "cut-scene"
+                            : r == 1 ? "pause menu"
+                            : r == 2 ? "Escape"
+                                     : "reload");
+            if (r == 0) {
+                playCutscene(true);
+            } else if (r == 1) {
+                pauseOverMenu();
+            } else if (r == 2) {
+                escapeInMenu();
+            } else {
+                reload();
+                for (int i = 0; i < 5 && menuOpen(); ++i) step(1);
+                if (menuOpen()) fail("a reload with the menu open left the player without control");
+            }
+            return;
+        }
         if (world().frameNumber > busyUntil_ && !world().playerHeldDown() && chance(1)) {
             rememberCarried();
             putPlayerDown();
@@ -681,6 +769,24 @@ class Soak {
                 reload();
         } else if (r < 960) {
             giveRandomWeapons(between(1, 3));
+        } else if (r < 966) {
+            // The character wheel: another protagonist's ped, which carries weapons of its own.
+            if (world().frameNumber > busyUntil_ && !world().playerHeldDown()) {
+                static const char* const protagonists[] = {"player_zero", "player_one", "player_two"};
+                world().switchCharacter(protagonists[roll(3)]);
+                lastPed_ = world().playerPed;
+                weaponCheckDue_ = false;
+                step(3);
+                rememberCarried();
+                ++stats_.characterSwitches;
+            }
+        } else if (r < 970) {
+            if (world().frameNumber > busyUntil_ && !world().playerHeldDown()) playCutscene(false);
+        } else if (r < 975) {
+            // Alt-tab: the wall clock runs on, the game makes no frame.
+            world().stall(static_cast<std::uint32_t>(between(200, 20000)));
+            ++stats_.stalls;
+            step(1);
         } else {
             step(between(40, 200));
         }
@@ -692,7 +798,8 @@ class Soak {
             world().frameNumber > busyUntil_ && world().deadFramesLeft == 0 && world().arrestFramesLeft == 0;
         const std::size_t notesBefore = world().notifications.size();
         tapHotkey();
-        for (int i = 0; i < 4 && !menuOpen(); ++i) step(1);
+        // A script busy with a switch back takes the release late, but within its 100 ms: wait them out.
+        for (int i = 0; i < 8 && !menuOpen(); ++i) step(1);
         if (!menuOpen()) {
             if (mustOpen || required) fail("a hotkey release did not open the menu");
             return;
@@ -730,7 +837,7 @@ class Soak {
                 if (disk != expected_) fail("a conversion changed a read-only file");
                 if (world().notifications.back() != "Could not write data file.")
                     fail("a conversion that could not write did not say so");
-                ++backups_;
+                if (!backedUpAlready(expected_)) ++backups_;
                 conversionWaits = true;
             } else {
                 const std::vector<std::string> lines = splitLines(disk);
@@ -738,7 +845,8 @@ class Soak {
                     lines[1] != "Hotkey: 119")
                     fail("a converted file is not whole: " + std::to_string(lines.size()) +
                          " lines, header \"" + (lines.empty() ? "" : lines[0]) + "\"");
-                if (existed) {
+                // One backup per original: none is made when one beside the file holds the same bytes.
+                if (existed && !backedUpAlready(expected_)) {
                     const std::string name = backupName(backups_++);
                     std::ifstream in(game_->dataDirectory() / name, std::ios::binary);
                     const std::string kept{std::istreambuf_iterator<char>(in), {}};
@@ -761,13 +869,23 @@ class Soak {
         sampleRss(false);
     }
 
+    bool backedUpAlready(const std::string& original) const {
+        for (int n = 0; n < backups_; ++n) {
+            std::ifstream in(game_->dataDirectory() / backupName(n), std::ios::binary);
+            if (std::string{std::istreambuf_iterator<char>(in), {}} == original) return true;
+        }
+        return false;
+    }
+
     void sampleRss(bool final) {
         if (!warmedUp_ || !kCheckRss) return;
         const long rss = rssBytes();
         if (trace) std::printf("rss %ld KiB\n", rss >> 10);
         if (rss > rssMax_) rssMax_ = rss;
-        if (rss - rssBase_ > kMaxRssGrowthBytes)
-            fail("memory grew by " + std::to_string((rss - rssBase_) >> 20) + " MiB since the warm-up");
+        // The soak's own copies of a data file with a line of several MiB are not the plug-in's growth.
+        const long own = static_cast<long>(expected_.capacity() + good_.capacity());
+        if (rss - own - rssBase_ > kMaxRssGrowthBytes)
+            fail("memory grew by " + std::to_string((rss - own - rssBase_) >> 20) + " MiB since the warm-up");
         (void) final;
     }
 
@@ -929,8 +1047,13 @@ class Soak {
             for (const std::string& line : lines) bytes += line + "\r\n";
             game_->writeDataFile(bytes);
         }
-        game_->detach();
-        game_->attach();
+        // The host's reload drops the script where it waits; an unload and load unwinds it first.
+        if (chance(70)) {
+            game_->reloadPlugin();
+        } else {
+            game_->detach();
+            game_->attach();
+        }
         step(3);
         if (!game_->scriptRegistered() || game_->keyboardHandlerCount() != 1)
             fail("a reload did not register the script and the keyboard handler once");
@@ -944,10 +1067,13 @@ class Soak {
         } else if (kind == 0) {
             good_ = expected_;
         }
+        // The weapons an animal keeps survive the reload, as does the switch back.
         rememberCarried();
-        if (!isHuman()) carried.clear(); // a reload forgets the weapons an animal kept
         busyUntil_ = world().frameNumber + 5;
         ++stats_.reloads;
+        if (trace)
+            std::printf("%llu reload onto file kind %d\n",
+                        static_cast<unsigned long long>(world().frameNumber), kind);
     }
 };
 
@@ -992,6 +1118,10 @@ int main(int argc, char** argv) {
     // Large buffers (the huge data files) go back to the system when freed, so resident memory measures what
     // is kept rather than the allocator's high-water mark.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The game runs every script on one thread; the simulator gives each script a thread of its own, and the
+    // host's reload leaves the dropped one waiting until the end. One allocator arena for all of them, so
+    // memory a dropped script freed is used again rather than kept in an arena of its own.
+    mallopt(M_ARENA_MAX, 1);
     std::printf("seed: %llu\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
 
