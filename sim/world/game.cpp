@@ -86,12 +86,15 @@ void Game::stopScript() {
     if (runner_) runner_->stop();
 }
 
+void Game::dropScript() {
+    if (!runner_) return;
+    runner_->abandon();
+    abandoned_.push_back(std::move(runner_));
+}
+
 void Game::reloadPlugin() {
     if (!attached_) return;
-    if (runner_) {
-        runner_->abandon();
-        abandoned_.push_back(std::move(runner_));
-    }
+    dropScript();
     attached_ = false;
     if (options_.plugin.detach) options_.plugin.detach();
     attach();

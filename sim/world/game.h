@@ -81,6 +81,8 @@ class Game {
     // The host's reload (Ctrl+R): the script is stopped where it waits and never unwound (no destructor of
     // it runs), and the plug-in is loaded again with fresh memory. Files and the environment stay.
     void reloadPlugin();
+    // Its first step, for a plug-in loaded as a library: the script dropped where it waits.
+    void dropScript();
     bool scriptRegistered() const { return script_ != nullptr; }
     int keyboardHandlerCount() const { return keyboardHandler_ ? 1 : 0; }
     int registrations() const { return registrations_; }

@@ -185,12 +185,18 @@ bool notified(const char* text) {
     return false;
 }
 
+// Each session is a game of its own: nothing a plug-in kept in the process outlives it.
+void newGameProcess() {
+    SetEnvironmentVariableA("VESTORA_SCRIPT_RECORD", nullptr);
+}
+
 constexpr std::uint64_t kIsControlPressed = 0xF3A21BCD95725A4A;
 constexpr std::uint64_t kSetPlayerModel = 0x00A1CADD00108836;
 
 // A player's session on the shipped binary: an old file converted at the first opening, a skin picked and
 // edited, the look saved with the on-screen keyboard and loaded back, and a death that switches back.
 void playSession(const std::string& plugin) {
+    newGameProcess();
     sim::Game g;
     g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
     const std::string v20 = "Vestora.ini v2.0\r\nHotkey: 120\r\n<Old v2.0>225514697 0 0 \r\n";
@@ -304,6 +310,7 @@ void playSession(const std::string& plugin) {
 
 // Load, F8, unload and reload, as the host's reload key does it.
 void reloadSession(const std::string& plugin) {
+    newGameProcess();
     sim::Game g;
     g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
     HMODULE asi = LoadLibraryA(plugin.c_str());
@@ -330,12 +337,36 @@ void reloadSession(const std::string& plugin) {
     g.step(3);
     late = tapF8();
     checkF8(!g.world.playerControl, late, "the menu opens after a reload");
+
+    // The host's reload with the menu open and a skin on: the script is dropped where it waits, never
+    // unwound, and the library freed. What the plug-in kept in the process brings control back and keeps the
+    // switch back.
+    press(Key::Right);
+    press(Key::Select);
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::Select, 15);
+    check(g.world.player().model == g.world.modelHash("mp_f_freemode_01") && !g.world.playerControl,
+          "reload: Freemode Female is picked, the menu open");
+    g.dropScript();
+    if (asi) FreeLibrary(asi);
+    check(!g.world.playerControl, "reload: the dropped script gave nothing back");
+    asi = LoadLibraryA(plugin.c_str());
+    check(asi != nullptr && g.scriptRegistered(), "reload: the plug-in is loaded again");
+    idle(3);
+    check(g.world.playerControl, "reload: the new script gives control back");
+    g.world.killPlayer();
+    idle(g.world.respawnFrames + 20);
+    check(g.world.player().model == g.world.modelHash("player_zero"),
+          "reload: a death after it still switches back to Michael");
     g.stopScript();
     if (asi) FreeLibrary(asi);
 }
 
 // The player's own settings line: a hotkey by name and a controller combination.
 void namedHotkeySession(const std::string& plugin) {
+    newGameProcess();
     sim::Game g;
     g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
     std::string file = "Vestora.ini v2.1\r\nHotkey: f9 Pad: RB+DpadDown\r\n";
