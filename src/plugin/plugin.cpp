@@ -86,7 +86,6 @@ void scriptMain() {
                 // A combination still held when the menu closes must be let go before it opens it again.
                 padHold = PadHold{};
                 runMenu(record, appearance, byKey ? PadCombo{} : record.pad);
-                kept.reset(); // the menu put the record into the process itself
             }
         });
         guarded([&] {

@@ -178,6 +178,14 @@ TEST_F(GameMomentsScenario, ACutSceneClosesTheMenuWithoutHandingControlBack) {
         game->step(100);
         game->world.endCutscene();
         EXPECT_LT(stepUntilControl(10), 10) << "the player has control once the scene is over";
+
+        // That control owed is settled: a reload later, in a mission that holds control, hands none back.
+        game->world.gameTookControl = true;
+        game->world.callCounts.clear();
+        game->reloadPlugin();
+        game->step(5);
+        EXPECT_EQ(game->world.callCounts[kSetPlayerControl], 0u);
+        game->world.gameTookControl = false;
         openMenu();
         EXPECT_TRUE(menuShown());
     }

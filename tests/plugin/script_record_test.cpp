@@ -1,0 +1,110 @@
+// The record a script keeps in the game's process: written whole and read back whole, and anything that is
+// not such a record read as none at all.
+#include "plugin/script_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vestora {
+namespace {
+
+ScriptRecord sampleRecord() {
+    ScriptRecord r;
+    r.hotkey = 120;
+    r.pad = PadCombo{0x0204};
+    r.settingsStatus = 2;
+    r.menuOpen = true;
+    r.switching.returnModel = 0x9B22DBAF;
+    r.switching.restorePending = true;
+    r.switching.snapshotA.push(0x7FFFFFFFu);
+    r.switching.snapshotA.push(0u);
+    r.switching.snapshotB.push(ThrownAmmo{0x93E220BD, 25, true, 0, 0});
+    r.switching.snapshotB.push(ThrownAmmo{0x1B06D571, -1, false, 7, 0x5A});
+    return r;
+}
+
+std::string text(const ScriptRecord& r) {
+    std::vector<char> buffer(1 << 16);
+    formatRecord(r, buffer.data(), buffer.size());
+    return buffer.data();
+}
+
+TEST(ScriptRecordTest, ARecordReadsBackWhole) {
+    for (const ScriptRecord& r : {ScriptRecord{}, sampleRecord()}) {
+        ScriptRecord back;
+        back.hotkey = 1; // overwritten
+        ASSERT_TRUE(parseRecord(text(r).c_str(), back)) << text(r);
+        EXPECT_EQ(back, r);
+    }
+    // Full lists too.
+    ScriptRecord full = sampleRecord();
+    while (full.switching.snapshotA.push(0xFFFFFFFFu)) {
+    }
+    while (full.switching.snapshotB.push(ThrownAmmo{0xFFFFFFFF, -2147483647 - 1, false, -1, 0xFFFFFFFF})) {
+    }
+    ScriptRecord back;
+    ASSERT_TRUE(parseRecord(text(full).c_str(), back));
+    EXPECT_EQ(back, full);
+}
+
+// The text with its word at index replaced.
+std::string withWord(const std::string& text, int index, const std::string& word) {
+    std::size_t start = 0;
+    for (int i = 0; i < index; ++i) start = text.find(' ', start) + 1;
+    const std::size_t end = text.find(' ', start);
+    return text.substr(0, start) + word + (end == std::string::npos ? "" : text.substr(end));
+}
+
+TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
+    const std::string good = text(sampleRecord());
+    // List A full, then its count one past its room with one entry more.
+    ScriptRecord full = sampleRecord();
+    full.switching.snapshotB.clear();
+    while (full.switching.snapshotA.push(5u)) {
+    }
+    const int room = full.switching.snapshotA.count;
+    char count[16];
+    std::snprintf(count, sizeof count, "%x", room + 1);
+    std::string pastRoom = withWord(text(full), 7, count);
+    pastRoom = pastRoom.substr(0, pastRoom.size() - 2) + " 5 0"; // the entry more, then list B's count
+    // Words: 0 layout, 1 hotkey, 2 pad, 3 status, 4 return model, 5 pending, 6 menu open, 7 count of list A.
+    const std::string cases[] = {
+        withWord(good, 5, "2"),     // pending is yes or no
+        withWord(good, 6, "2"),     // so is the open menu
+        withWord(good, 2, "10000"), // a pad of more than its buttons
+        pastRoom,
+        "",
+        "garbage",
+        good.substr(0, good.size() - 2),                                   // cut short
+        good + " 0",                                                       // a word too many
+        "56520002" + good.substr(8),                                       // another layout
+        good.substr(0, 8) + " 123456789" + good.substr(good.find(' ', 9)), // a word of nine digits
+    };
+    for (const std::string& t : cases) {
+        SCOPED_TRACE(t.substr(0, 60));
+        ScriptRecord r = sampleRecord();
+        r.hotkey = 42;
+        EXPECT_FALSE(parseRecord(t.c_str(), r));
+        EXPECT_EQ(r.hotkey, 42) << "a record that cannot be read leaves the one given alone";
+    }
+}
+
+TEST(ScriptRecordTest, WeaponsThatDoNotFitAreLeftOutButTheRestIsKept) {
+    const ScriptRecord r = sampleRecord();
+    const std::string whole = text(r);
+    std::vector<char> small(whole.size() - 1);
+    formatRecord(r, small.data(), small.size());
+    ScriptRecord back;
+    ASSERT_TRUE(parseRecord(small.data(), back)) << small.data();
+    EXPECT_EQ(back.switching.returnModel, r.switching.returnModel);
+    EXPECT_TRUE(back.switching.restorePending);
+    EXPECT_TRUE(back.menuOpen);
+    EXPECT_EQ(back.switching.snapshotA.count, 0);
+    EXPECT_EQ(back.switching.snapshotB.count, 0);
+}
+
+} // namespace
+} // namespace vestora
