@@ -24,17 +24,17 @@ constexpr bool componentRangesFit() {
 static_assert(componentRangesFit(), "a weapon's components run past the component list");
 static_assert(kMaxPedWeaponComponents <= 32, "a component mask is 32 bits wide");
 
-constexpr const PedWeapon* findByName(std::string_view name) {
+constexpr bool listed(std::string_view name) {
     for (const PedWeapon& w : kPedWeapons)
-        if (name == w.name) return &w;
-    return nullptr;
+        if (name == w.name) return true;
+    return false;
 }
 
 // A loadout carries at least what it carried when it knew only the editor's weapons.
 constexpr bool holdsTheEditorsWeapons() {
     for (int i = 1; i < kWeaponCount; ++i)
-        if (findByName(kWeaponList[i].name) == nullptr) return false;
-    return findByName("WEAPON_UNARMED") == nullptr;
+        if (!listed(kWeaponList[i].name)) return false;
+    return !listed("WEAPON_UNARMED");
 }
 static_assert(holdsTheEditorsWeapons(), "every editor weapon but the bare hand is a ped weapon");
 
