@@ -14,6 +14,7 @@ struct SwitchState {
     bool restorePending = false;   // the player wears a model that is not a protagonist
     CarriedWeaponList snapshotA;   // kept weapons with their hidden objects
     CarriedWeaponList snapshotB;   // kept weapons carried by their hash, thrown ones as their ammunition
+    friend bool operator==(const SwitchState&, const SwitchState&) = default;
 };
 
 // Every pick and load waits at most 5 s for the model to load. One that gives up shows "Model not found.",

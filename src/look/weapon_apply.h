@@ -21,11 +21,13 @@ struct CarriedWeapon {
     std::int32_t tint = 0;        // as the game reported it; negative: none to set
     std::uint32_t components = 0; // bit i: component i of the weapon's list (ped_weapon_list.h) is fitted
     bool thrown = false;          // given back with its ammunition, not held
+    friend bool operator==(const CarriedWeapon&, const CarriedWeapon&) = default;
 };
 
 // Room for every weapon a ped can own twice (a ped's own and those waiting for it), so a snapshot never
 // allocates. A push past the end is refused, never written.
 struct CarriedWeaponList {
+    using value_type = CarriedWeapon;
     static constexpr int kCapacity = 2 * kPedWeaponCount;
     std::array<CarriedWeapon, kCapacity> items{};
     int count = 0;
@@ -43,6 +45,7 @@ struct CarriedWeaponList {
     const CarriedWeapon* begin() const { return items.data(); }
     // A count out of range (a damaged copy) reads as an empty list.
     const CarriedWeapon* end() const { return items.data() + (count >= 0 && count <= kCapacity ? count : 0); }
+    friend bool operator==(const CarriedWeaponList&, const CarriedWeaponList&) = default;
 };
 
 void applyWeapon(const Appearance& appearance, Ped ped, WeaponEntry& state);
