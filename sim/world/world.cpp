@@ -508,6 +508,37 @@ void World::giveWeapon(Ped& ped, std::uint32_t weapon, int ammo) {
         ammo < 0 ? weaponMaxAmmo(weapon) : std::min(ammo, std::max(weaponMaxAmmo(weapon), ammo));
 }
 
+void World::giveCollectedWeapons(Ped& ped) {
+    for (const CollectedWeapon& c : kCollectedWeapons) {
+        const std::uint32_t weapon = joaat(c.weapon);
+        giveWeapon(ped, weapon, c.ammo);
+        WeaponState& state = ped.weapons.at(weapon);
+        state.tint = c.tint;
+        if (c.finish != nullptr) fitComponent(weapon, state, joaat(c.finish));
+    }
+}
+
+// What the give natives do. The game gives a ped each weapon once: a give of one it has adds the ammunition
+// to what it has, up to the weapon's maximum (never below what it had).
+void World::giveByNative(Ped& ped, std::uint32_t weapon, int ammo) {
+    auto it = ped.weapons.find(weapon);
+    if (it == ped.weapons.end()) {
+        giveWeapon(ped, weapon, ammo);
+        return;
+    }
+    const int max = weaponMaxAmmo(weapon);
+    long long total = static_cast<long long>(it->second.ammo) + (ammo < 0 ? max : ammo);
+    if (max > 0) total = std::min<long long>(total, std::max(max, it->second.ammo));
+    it->second.ammo = static_cast<int>(std::clamp<long long>(total, 0, 0x7FFFFFFF));
+}
+
+void World::cleanUpWeaponObjects() {
+    if (weaponObjectCleanupFrames <= 0) return;
+    std::erase_if(objects, [&](const auto& entry) {
+        return frameNumber >= entry.second.droppedAt + static_cast<std::uint64_t>(weaponObjectCleanupFrames);
+    });
+}
+
 std::string World::headOverlayName(int id) const {
     return id >= 0 && id < 13 ? kOverlayNames[static_cast<std::size_t>(id)] : "";
 }
@@ -555,6 +586,7 @@ void World::beginFrame(std::uint32_t frameMs) {
     if (deadFramesLeft > 0) --deadFramesLeft;
     if (arrestFramesLeft > 0) --arrestFramesLeft;
     if (keyboardShown && keyboardStatus == 0 && keyboardFramesLeft > 0) --keyboardFramesLeft;
+    cleanUpWeaponObjects();
 }
 
 void World::endFrame() {
@@ -990,7 +1022,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_CURRENT_PED_WEAPON: {
         Ped* p = pedOf(arg(0));
         const std::uint32_t w = argU32(arg(1));
-        if (p && (w == kUnarmed || p->weapons.count(w)) && p->currentWeapon != w) {
+        if (p && (w == kUnarmed || p->weapons.count(w)) && !weaponsNotHeld.count(w) &&
+            p->currentWeapon != w) {
             p->currentWeapon = w;
             p->equippedAt = frameNumber;
         }
@@ -1000,8 +1033,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         Ped* p = pedOf(arg(0));
         const std::uint32_t w = argU32(arg(1));
         if (p && canTakeWeapons(*p) && isKnownWeapon(w) && w != kUnarmed) {
-            giveWeapon(*p, w, argInt(arg(2)));
-            if (argU32(arg(4)) != 0 && p->currentWeapon != w) {
+            giveByNative(*p, w, argInt(arg(2)));
+            if (argU32(arg(4)) != 0 && !weaponsNotHeld.count(w) && p->currentWeapon != w) {
                 p->currentWeapon = w;
                 p->equippedAt = frameNumber;
             }
@@ -1011,7 +1044,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case GIVE_DELAYED_WEAPON_TO_PED: {
         Ped* p = pedOf(arg(0));
         const std::uint32_t w = argU32(arg(1));
-        if (p && canTakeWeapons(*p) && isKnownWeapon(w) && w != kUnarmed) giveWeapon(*p, w, argInt(arg(2)));
+        if (p && canTakeWeapons(*p) && isKnownWeapon(w) && w != kUnarmed) giveByNative(*p, w, argInt(arg(2)));
         return 0;
     }
     case REMOVE_WEAPON_FROM_PED: {
@@ -1079,7 +1112,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         auto it = p->weapons.find(p->currentWeapon);
         if (it == p->weapons.end()) return 0;
         // The weapon in hand becomes an object in the world; the ped no longer carries it.
-        WeaponObject o{nextHandle_++, p->currentWeapon, it->second, true};
+        WeaponObject o{nextHandle_++, p->currentWeapon, it->second, true, frameNumber};
         p->weapons.erase(it);
         p->currentWeapon = kUnarmed;
         objects[o.handle] = o;

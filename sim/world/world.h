@@ -87,6 +87,24 @@ struct WeaponObject {
     std::uint32_t weapon = 0;
     WeaponState state;
     bool visible = true;
+    std::uint64_t droppedAt = 0; // frame it was made
+};
+
+// Weapons a story player collects beyond the weapon editor's list, some with a finish the editor has no slot
+// for: what test players carry.
+struct CollectedWeapon {
+    const char* weapon;
+    int ammo;
+    int tint;
+    const char* finish; // a component fitted besides the weapon's defaults, or null
+};
+inline constexpr CollectedWeapon kCollectedWeapons[] = {
+    {"WEAPON_REVOLVER", 30, 3, "COMPONENT_REVOLVER_VARMOD_BOSS"},       // a later pistol
+    {"WEAPON_MACHETE", 0, 0, nullptr},                                  // a melee weapon
+    {"GADGET_PARACHUTE", 1, 0, nullptr},                                // never in the hand
+    {"WEAPON_PIPEBOMB", 4, 0, nullptr},                                 // a thrown weapon
+    {"WEAPON_PISTOL", 60, 5, "COMPONENT_PISTOL_VARMOD_LUXE"},           // the luxury finish
+    {"WEAPON_SPECIALCARBINE_MK2", 90, 20, "COMPONENT_AT_SC_BARREL_02"}, // the last of its 21 components
 };
 
 struct ModelInfo {
@@ -141,6 +159,11 @@ class World {
     // A weapon taken in hand is a model the game streams: until that many frames have passed, the ped has no
     // object to give for it (GET_WEAPON_OBJECT_FROM_PED answers 0).
     int weaponObjectDelayFrames = 0;
+    // Weapons SET_CURRENT_PED_WEAPON cannot put in the hand, which stays as it was: the gadgets (parachute,
+    // night vision). A test adds others, as a seat or water refuses weapons in the game.
+    std::set<std::uint32_t> weaponsNotHeld{0xFBAB5776u, 0xA720365Cu};
+    // The game removes a weapon object nobody took back after that many frames; 0: never.
+    int weaponObjectCleanupFrames = 0;
     // What a new ped set on a dead or arrested player is: still dead or arrested (true), or alive and free.
     bool modelChangeKeepsPlayerDown = true;
     int hairColourCount = 64;
@@ -247,6 +270,8 @@ class World {
     int propTextureCount(std::uint32_t model, int prop, int drawable) const;
     bool isFreemode(std::uint32_t model) const;
     void giveWeapon(Ped& ped, std::uint32_t weapon, int ammo);
+    // Gives the ped kCollectedWeapons, as a test's player owns them.
+    void giveCollectedWeapons(Ped& ped);
     bool playerHeldDown() const; // dead or being arrested
     // Width of a text of that many characters at that scale, in fractions of the screen's width.
     float textWidthOf(std::size_t characters, float scale) const;
@@ -296,6 +321,8 @@ class World {
     std::int32_t makePed(std::uint32_t model, std::int32_t handle); // a ped in the world, not the player's
     void fitDefaultComponents(std::uint32_t weapon, WeaponState& state);
     void fitComponent(std::uint32_t weapon, WeaponState& state, std::uint32_t component);
+    void giveByNative(Ped& ped, std::uint32_t weapon, int ammo);
+    void cleanUpWeaponObjects();
 };
 
 // Argument helpers for handlers and tests.

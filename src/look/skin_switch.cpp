@@ -123,8 +123,8 @@ bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
 }
 
 bool restoreAfterDeathOrArrest(SwitchState& switching) {
-    WeaponObjectList& snapshotA = switching.snapshotA;
-    ThrownAmmoList& snapshotB = switching.snapshotB;
+    CarriedWeaponList& snapshotA = switching.snapshotA;
+    CarriedWeaponList& snapshotB = switching.snapshotB;
     const std::uint32_t returnModel = switching.returnModel;
     const Player player = PLAYER::PLAYER_ID();
     Ped ped = PLAYER::PLAYER_PED_ID();

@@ -12,8 +12,8 @@ namespace vestora {
 struct SwitchState {
     std::uint32_t returnModel = 0; // 0: none recorded, "player_one" is used
     bool restorePending = false;   // the player wears a model that is not a protagonist
-    WeaponObjectList snapshotA;    // kept weapon objects
-    ThrownAmmoList snapshotB;      // kept weapons carried by their hash
+    CarriedWeaponList snapshotA;   // kept weapons with their hidden objects
+    CarriedWeaponList snapshotB;   // kept weapons carried by their hash, thrown ones as their ammunition
     friend bool operator==(const SwitchState&, const SwitchState&) = default;
 };
 

@@ -56,39 +56,43 @@ void setTint(Ped ped, std::uint32_t weapon, std::uint32_t tint, const WeaponEntr
     if (variant != 0) WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, weapon, variant);
 }
 
-// What makes a weapon the player's, read as the weapon editor reads it, for a weapon that travels by hash.
-ThrownAmmo readByHash(Ped ped, std::uint32_t weapon) {
-    const WeaponEntry entry = weaponEntryFor(weapon);
-    ThrownAmmo carried;
-    carried.weapon = weapon;
-    carried.ammo = WEAPON::GET_AMMO_IN_PED_WEAPON(ped, weapon);
-    carried.thrown = false;
-    carried.tint = currentTint(ped, weapon, entry);
-    for (int slot = 0; slot < kComponentSlots; ++slot) {
-        if (entry.slotComponents[static_cast<std::size_t>(slot)] == 0) continue;
-        const std::uint32_t component = componentHash(entry, slot);
-        if (component != 0 && WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, weapon, component))
-            carried.components |= 1u << slot;
+// What makes a weapon the player's: its ammunition and, unless it is thrown, its tint and every component of
+// its list that is fitted. The knuckle duster's variants are components of its list, so its tint is not read.
+CarriedWeapon readCarried(Ped ped, const PedWeapon& row) {
+    CarriedWeapon carried;
+    carried.weapon = row.hash;
+    carried.thrown = row.thrown;
+    carried.ammo = WEAPON::GET_AMMO_IN_PED_WEAPON(ped, row.hash);
+    if (row.thrown) return carried;
+    carried.tint = row.hash == kKnuckleHash ? -1 : WEAPON::GET_PED_WEAPON_TINT_INDEX(ped, row.hash);
+    for (int i = 0; i < row.componentCount; ++i) {
+        if (WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, row.hash, pedWeaponComponent(row, i)))
+            carried.components |= 1u << i;
     }
     return carried;
 }
 
-// Gives a weapon carried by hash back, not held, with its components and tint; no frame passes.
-void giveByHash(Ped ped, const ThrownAmmo& carried) {
-    WEAPON::GIVE_WEAPON_TO_PED(ped, carried.weapon, carried.ammo, false, false);
-    const WeaponEntry entry = weaponEntryFor(carried.weapon);
-    for (int slot = 0; slot < kComponentSlots; ++slot) {
-        if (entry.slotComponents[static_cast<std::size_t>(slot)] == 0) continue;
-        const std::uint32_t component = componentHash(entry, slot);
-        if (component == 0) continue;
-        const bool wanted = (carried.components >> slot & 1u) != 0;
+// Gives a weapon by its hash where the ped lacks it, not held, then fits its components and tint; no frame
+// passes. One the ped has (it never left, or a loaded look gave it just now) is not given again: the game
+// would add the ammunition once more. It still gets the finish it had.
+void giveByHash(Ped ped, const CarriedWeapon& carried) {
+    const bool has = WEAPON::HAS_PED_GOT_WEAPON(ped, carried.weapon, false);
+    if (carried.thrown) {
+        if (!has) WEAPON::GIVE_DELAYED_WEAPON_TO_PED(ped, carried.weapon, carried.ammo, false);
+        return;
+    }
+    if (!has) WEAPON::GIVE_WEAPON_TO_PED(ped, carried.weapon, carried.ammo, false, false);
+    const PedWeapon* row = pedWeaponFor(carried.weapon);
+    for (int i = 0; row != nullptr && i < row->componentCount; ++i) {
+        const std::uint32_t component = pedWeaponComponent(*row, i);
+        const bool wanted = (carried.components >> i & 1u) != 0;
         if (wanted == WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, carried.weapon, component)) continue;
         if (wanted)
             WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, carried.weapon, component);
         else
             WEAPON::REMOVE_WEAPON_COMPONENT_FROM_PED(ped, carried.weapon, component);
     }
-    if (carried.tint >= 0) setTint(ped, carried.weapon, static_cast<std::uint32_t>(carried.tint), entry);
+    if (carried.tint >= 0) WEAPON::SET_PED_WEAPON_TINT_INDEX(ped, carried.weapon, carried.tint);
 }
 
 } // namespace
@@ -129,40 +133,51 @@ void captureWeapon(Appearance& appearance, Ped ped, WeaponEntry& state) {
     appearance.weaponComponents = presentComponents(ped, held, state);
 }
 
-void captureLoadout(Ped ped, WeaponObjectList& listA, ThrownAmmoList& listB, std::uint32_t* heldWeapon) {
+void captureLoadout(Ped ped, CarriedWeaponList& listA, CarriedWeaponList& listB, std::uint32_t* heldWeapon) {
     if (!PED::IS_PED_HUMAN(ped)) return;
     listA.clear();
     listB.clear();
     if (heldWeapon != nullptr) WEAPON::GET_CURRENT_PED_WEAPON(ped, heldWeapon, false);
-    for (int index = 0; index < kWeaponCount; ++index) {
-        const std::uint32_t weapon = GAMEPLAY::GET_HASH_KEY(kWeaponList[index].name);
-        if (weapon == kUnarmedHash) continue;
-        if (!WEAPON::HAS_PED_GOT_WEAPON(ped, weapon, false)) continue;
-        if (isThrownWeapon(weapon)) {
-            listB.push(ThrownAmmo{weapon, WEAPON::GET_AMMO_IN_PED_WEAPON(ped, weapon)});
+    // Both lists were emptied and a ped owns each weapon once, so every push below fits.
+    for (const PedWeapon& row : kPedWeapons) {
+        if (!WEAPON::HAS_PED_GOT_WEAPON(ped, row.hash, false)) continue;
+        // Read first: a weapon whose object is taken is the ped's no more.
+        CarriedWeapon carried = readCarried(ped, row);
+        if (row.thrown) {
+            listB.push(carried);
             continue;
         }
-        WEAPON::SET_CURRENT_PED_WEAPON(ped, weapon, true);
-        const Object object = WEAPON::GET_WEAPON_OBJECT_FROM_PED(ped, true);
+        // The game makes the object from the weapon in the hand, and cannot put every weapon there (the
+        // parachute; any weapon in some seats or in water). Unless the hand now holds this one, the weapon
+        // in the hand stays with the ped as what it is, and this one travels by its hash.
+        WEAPON::SET_CURRENT_PED_WEAPON(ped, row.hash, true);
+        std::uint32_t inHand = 0;
+        if (!WEAPON::GET_CURRENT_PED_WEAPON(ped, &inHand, false)) inHand = 0;
+        const Object object = inHand == row.hash ? WEAPON::GET_WEAPON_OBJECT_FROM_PED(ped, true) : 0;
         if (object == 0) {
-            // The game made no object, so the ped still has the weapon: it travels by its hash.
-            listB.push(readByHash(ped, weapon));
+            // No object (the ped lies dead, is held by the police, the model is not in hand yet): the ped
+            // still has the weapon.
+            listB.push(carried);
             continue;
         }
-        listA.push(static_cast<std::uint32_t>(object));
         ENTITY::SET_ENTITY_VISIBLE(object, false);
+        carried.object = static_cast<std::uint32_t>(object);
+        listA.push(carried);
     }
 }
 
-void restoreLoadout(Ped ped, const WeaponObjectList& listA, const ThrownAmmoList& listB,
+void restoreLoadout(Ped ped, const CarriedWeaponList& listA, const CarriedWeaponList& listB,
                     std::uint32_t weaponToHold) {
-    for (std::uint32_t object : listA) WEAPON::GIVE_WEAPON_OBJECT_TO_PED(static_cast<Object>(object), ped);
-    for (const ThrownAmmo& carried : listB) {
-        if (carried.thrown)
-            WEAPON::GIVE_DELAYED_WEAPON_TO_PED(ped, carried.weapon, carried.ammo, false);
+    for (const CarriedWeapon& carried : listA) {
+        // A hidden object is the game's to clean up, and one kept for an animal may wait long: without it
+        // the weapon comes back by its hash, with what was kept beside it.
+        const Object object = static_cast<Object>(carried.object);
+        if (object != 0 && ENTITY::DOES_ENTITY_EXIST(object))
+            WEAPON::GIVE_WEAPON_OBJECT_TO_PED(object, ped);
         else
             giveByHash(ped, carried);
     }
+    for (const CarriedWeapon& carried : listB) giveByHash(ped, carried);
     WEAPON::SET_CURRENT_PED_WEAPON(ped, weaponToHold, true);
 }
 
@@ -172,36 +187,43 @@ bool playerDeadOrArrested() {
     return dead || arrested;
 }
 
-CarriedWeapons takeWeapons(Ped ped, const WeaponObjectList& keptA, const ThrownAmmoList& keptB,
+CarriedWeapons takeWeapons(Ped ped, const CarriedWeaponList& keptA, const CarriedWeaponList& keptB,
                            bool askHeld) {
     CarriedWeapons carried;
     if (PED::IS_PED_HUMAN(ped)) {
         std::uint32_t held = 0;
-        captureLoadout(ped, carried.objects, carried.thrown, askHeld ? &held : nullptr);
+        captureLoadout(ped, carried.objects, carried.byHash, askHeld ? &held : nullptr);
         if (askHeld) carried.held = held;
     }
-    for (std::uint32_t object : keptA) carried.objects.push(object);
-    for (const ThrownAmmo& byHash : keptB) carried.thrown.push(byHash);
+    // A weapon waiting that the ped owns again is carried once, as the ped has it now: the game gives a ped
+    // each weapon once. So the lists never hold more than every ped weapon once, and each push fits.
+    const auto carriedAlready = [&](std::uint32_t weapon) {
+        return carried.objects.holds(weapon) || carried.byHash.holds(weapon);
+    };
+    for (const CarriedWeapon& waiting : keptA)
+        if (!carriedAlready(waiting.weapon)) carried.objects.push(waiting);
+    for (const CarriedWeapon& waiting : keptB)
+        if (!carriedAlready(waiting.weapon)) carried.byHash.push(waiting);
     return carried;
 }
 
 void giveCarriedWeapons(Ped newPed, const CarriedWeapons& carried, std::optional<std::uint32_t> weaponToHold,
-                        WeaponObjectList* keepA, ThrownAmmoList* keepB) {
+                        CarriedWeaponList* keepA, CarriedWeaponList* keepB) {
     // A weapon handed to a player lying dead or being arrested is lost: such a player gets them later.
     if (PED::IS_PED_HUMAN(newPed) && !playerDeadOrArrested()) {
         const std::uint32_t hold = carried.held   ? *carried.held
                                    : weaponToHold ? *weaponToHold
                                                   : GAMEPLAY::GET_HASH_KEY("WEAPON_UNARMED");
-        restoreLoadout(newPed, carried.objects, carried.thrown, hold);
+        restoreLoadout(newPed, carried.objects, carried.byHash, hold);
         if (keepA != nullptr) keepA->clear();
         if (keepB != nullptr) keepB->clear();
         return;
     }
     if (keepA != nullptr) *keepA = carried.objects;
-    if (keepB != nullptr) *keepB = carried.thrown;
+    if (keepB != nullptr) *keepB = carried.byHash;
 }
 
-void giveWaitingWeapons(WeaponObjectList& keptA, ThrownAmmoList& keptB) {
+void giveWaitingWeapons(CarriedWeaponList& keptA, CarriedWeaponList& keptB) {
     if (keptA.count == 0 && keptB.count == 0) return;
     const Ped ped = PLAYER::PLAYER_PED_ID();
     if (!PED::IS_PED_HUMAN(ped) || playerDeadOrArrested()) return;

@@ -1,5 +1,6 @@
 #pragma once
 // Putting the selected weapon on a ped, reading it back, and carrying all weapons across a model change.
+#include "catalog/ped_weapons.h"
 #include "catalog/weapon_catalog.h"
 #include "look/appearance.h"
 
@@ -9,37 +10,43 @@
 
 namespace vestora {
 
-// A weapon carried by its hash. A thrown weapon travels so, with its ammunition, and is given back not held.
-// Any other weapon travels so when the game has no object to give for it (the ped lies dead, is held by the
-// police, or the weapon's model is not in hand yet): with its ammunition, tint and fitted components.
-struct ThrownAmmo {
-    std::uint32_t weapon = 0;
-    std::int32_t ammo = 0;
-    bool thrown = true;
-    std::int32_t tint = 0;
-    std::uint32_t components = 0; // bit s: the component of the weapon's slot s is fitted
-    friend bool operator==(const ThrownAmmo&, const ThrownAmmo&) = default;
+// One weapon on its way across a model change, with everything it takes to give it back even once its hidden
+// object is gone: the object when the game made one, and beside it the weapon's hash, ammunition, tint and
+// fitted components. Without an object it travels by its hash; a thrown weapon always does, as its
+// ammunition. Plain data, no pointers: it means the same wherever it is kept.
+struct CarriedWeapon {
+    std::uint32_t object = 0;     // the hidden weapon object; 0: none, the weapon is given by its hash
+    std::uint32_t weapon = 0;     // the weapon's hash
+    std::int32_t ammo = 0;        // as the game reported it
+    std::int32_t tint = 0;        // as the game reported it; negative: none to set
+    std::uint32_t components = 0; // bit i: component i of the weapon's list (ped_weapon_list.h) is fitted
+    bool thrown = false;          // given back with its ammunition, not held
+    friend bool operator==(const CarriedWeapon&, const CarriedWeapon&) = default;
 };
 
-// A list with room for every catalogue weapon twice (a ped's own and those waiting for it), so a snapshot
-// never allocates.
-template <class T> struct SnapshotList {
-    using value_type = T;
-    std::array<T, 2 * kWeaponCount> items{};
+// Room for every weapon a ped can own twice (a ped's own and those waiting for it), so a snapshot never
+// allocates. A push past the end is refused, never written.
+struct CarriedWeaponList {
+    using value_type = CarriedWeapon;
+    static constexpr int kCapacity = 2 * kPedWeaponCount;
+    std::array<CarriedWeapon, kCapacity> items{};
     int count = 0;
     void clear() { count = 0; }
-    bool push(T value) {
-        if (count >= static_cast<int>(items.size())) return false;
+    bool push(const CarriedWeapon& value) {
+        if (count < 0 || count >= kCapacity) return false;
         items[static_cast<std::size_t>(count++)] = value;
         return true;
     }
-    const T* begin() const { return items.data(); }
-    const T* end() const { return items.data() + count; }
-    friend bool operator==(const SnapshotList&, const SnapshotList&) = default;
+    bool holds(std::uint32_t weapon) const {
+        for (const CarriedWeapon& carried : *this)
+            if (carried.weapon == weapon) return true;
+        return false;
+    }
+    const CarriedWeapon* begin() const { return items.data(); }
+    // A count out of range (a damaged copy) reads as an empty list.
+    const CarriedWeapon* end() const { return items.data() + (count >= 0 && count <= kCapacity ? count : 0); }
+    friend bool operator==(const CarriedWeaponList&, const CarriedWeaponList&) = default;
 };
-
-using WeaponObjectList = SnapshotList<std::uint32_t>; // list A: hidden weapon objects
-using ThrownAmmoList = SnapshotList<ThrownAmmo>;      // list B: weapons carried by their hash
 
 void applyWeapon(const Appearance& appearance, Ped ped, WeaponEntry& state);
 void applyComponentSlot(const Appearance& appearance, Ped ped, const WeaponEntry& state, int slot);
@@ -47,9 +54,14 @@ void applyWeaponTint(const Appearance& appearance, Ped ped, const WeaponEntry& s
 void captureWeapon(Appearance& appearance, Ped ped, WeaponEntry& state);
 std::int32_t currentTint(Ped ped, std::uint32_t weapon, const WeaponEntry& entry);
 std::uint32_t presentComponents(Ped ped, std::uint32_t weapon, const WeaponEntry& entry);
-// heldWeapon may be null.
-void captureLoadout(Ped ped, WeaponObjectList& listA, ThrownAmmoList& listB, std::uint32_t* heldWeapon);
-void restoreLoadout(Ped ped, const WeaponObjectList& listA, const ThrownAmmoList& listB,
+// Every weapon the ped owns (of the ped weapon list) leaves it: as a hidden object in list A when the game
+// puts it in the hand and makes one, else by its hash in list B, where thrown weapons always go. heldWeapon
+// may be null.
+void captureLoadout(Ped ped, CarriedWeaponList& listA, CarriedWeaponList& listB, std::uint32_t* heldWeapon);
+// Gives the objects back (by hash those the game removed), and the weapons carried by hash where the ped
+// lacks them, with their components and tint; then holds weaponToHold. A weapon the ped still has is not
+// given again, so a failed change gives nothing twice.
+void restoreLoadout(Ped ped, const CarriedWeaponList& listA, const CarriedWeaponList& listB,
                     std::uint32_t weaponToHold);
 
 // Whether the player lies dead or is being arrested (both are asked every time). Such a player has no weapon
@@ -58,19 +70,21 @@ bool playerDeadOrArrested();
 
 // The weapons on their way across a model change: a ped that can hold weapons gives up its own, and the ones
 // waiting in the kept lists (for an animal, or a player who was down) come along.
+// Each weapon is in them once: one the ped owns wins over one waiting for it.
 struct CarriedWeapons {
-    WeaponObjectList objects;
-    ThrownAmmoList thrown;
+    CarriedWeaponList objects;         // list A
+    CarriedWeaponList byHash;          // list B
     std::optional<std::uint32_t> held; // the weapon the ped held, when asked and it could hold one
 };
-CarriedWeapons takeWeapons(Ped ped, const WeaponObjectList& keptA, const ThrownAmmoList& keptB, bool askHeld);
+CarriedWeapons takeWeapons(Ped ped, const CarriedWeaponList& keptA, const CarriedWeaponList& keptB,
+                           bool askHeld);
 // Gives the carried weapons to the new ped if it can hold them and the player is not down, holding the weapon
 // it held before, else weaponToHold, else unarmed, and empties the kept lists, where given. Otherwise the
 // weapons wait in the kept lists.
 void giveCarriedWeapons(Ped newPed, const CarriedWeapons& carried, std::optional<std::uint32_t> weaponToHold,
-                        WeaponObjectList* keepA, ThrownAmmoList* keepB);
+                        CarriedWeaponList* keepA, CarriedWeaponList* keepB);
 // Weapons left waiting in the kept lists by a change that ended on a player already down go to the player
 // once human and free again, and the lists are emptied. Asks the game nothing while the lists are empty.
-void giveWaitingWeapons(WeaponObjectList& keptA, ThrownAmmoList& keptB);
+void giveWaitingWeapons(CarriedWeaponList& keptA, CarriedWeaponList& keptB);
 
 } // namespace vestora

@@ -3,14 +3,14 @@
 #include "host/script_host.h"
 
 #include <string>
-#include <tuple>
 
 namespace vestora {
 
 namespace {
 
 // Every value is a 32-bit word in hexadecimal; the first word names the layout.
-constexpr std::uint32_t kLayout = 0x56520001; // "VR", 1
+constexpr std::uint32_t kLayout =
+    0x56520002; // "VR", 2: kept weapons with their object, finish and ammunition
 
 class Writer {
   public:
@@ -72,24 +72,20 @@ std::int32_t asInt(std::uint32_t word) {
     return static_cast<std::int32_t>(word);
 }
 
-void writeEntry(Writer& w, std::uint32_t object) {
-    w.word(object);
-}
-bool readEntry(Reader& r, std::uint32_t& object) {
-    return r.word(object);
-}
-
-void writeEntry(Writer& w, const ThrownAmmo& carried) {
+// A kept weapon: its hidden object (0: none), the weapon, its ammunition, whether it is thrown, its tint and
+// its components.
+void writeEntry(Writer& w, const CarriedWeapon& carried) {
+    w.word(carried.object);
     w.word(carried.weapon);
     w.word(asWord(carried.ammo));
     w.word(carried.thrown ? 1u : 0u);
     w.word(asWord(carried.tint));
     w.word(carried.components);
 }
-bool readEntry(Reader& r, ThrownAmmo& carried) {
+bool readEntry(Reader& r, CarriedWeapon& carried) {
     std::uint32_t ammo = 0, thrown = 0, tint = 0;
-    if (!r.word(carried.weapon) || !r.word(ammo) || !r.word(thrown) || !r.word(tint) ||
-        !r.word(carried.components) || thrown > 1)
+    if (!r.word(carried.object) || !r.word(carried.weapon) || !r.word(ammo) || !r.word(thrown) ||
+        !r.word(tint) || !r.word(carried.components) || thrown > 1)
         return false;
     carried.ammo = asInt(ammo);
     carried.thrown = thrown != 0;
@@ -104,7 +100,7 @@ template <class List> void writeList(Writer& w, const List& list) {
 
 template <class List> bool readList(Reader& r, List& list) {
     std::uint32_t count = 0;
-    if (!r.word(count) || count > list.items.size()) return false;
+    if (!r.word(count) || count > static_cast<std::uint32_t>(List::kCapacity)) return false;
     list.clear();
     for (std::uint32_t i = 0; i < count; ++i) {
         typename List::value_type entry{};
@@ -134,8 +130,7 @@ void writeRecord(Writer& w, const ScriptRecord& record, bool withWeapons) {
 
 // Room for both kept lists full (far more than the game has weapons): at most nine characters a word, six
 // words an entry.
-constexpr std::size_t kListRoom =
-    std::tuple_size_v<decltype(WeaponObjectList::items)> + std::tuple_size_v<decltype(ThrownAmmoList::items)>;
+constexpr std::size_t kListRoom = 2 * CarriedWeaponList::kCapacity;
 constexpr std::size_t kRecordTextSize = 9 * (9 + 6 * kListRoom) + 1;
 
 } // namespace

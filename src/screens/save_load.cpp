@@ -77,8 +77,8 @@ std::string askSaveName() {
 
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching) {
     std::uint32_t& returnModel = switching.returnModel;
-    WeaponObjectList& snapshotA = switching.snapshotA;
-    ThrownAmmoList& snapshotB = switching.snapshotB;
+    CarriedWeaponList& snapshotA = switching.snapshotA;
+    CarriedWeaponList& snapshotB = switching.snapshotB;
     // Read into a copy: a look that cannot be worn leaves the record, and so the main bar, as it was.
     Appearance loaded = appearance;
     if (!loadSlot(slot, loaded)) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <memory>
 #include <optional>
 #include <set>
@@ -111,15 +112,17 @@ TEST_F(WeaponApplyTest, LoadoutTravelsAsHiddenObjectsAndThrownAmmo) {
     give("WEAPON_PISTOL", 40);
     give("WEAPON_GRENADE", 7);
     player().currentWeapon = hash("WEAPON_CARBINERIFLE");
-    WeaponObjectList listA;
-    ThrownAmmoList listB;
+    CarriedWeaponList listA;
+    CarriedWeaponList listB;
     std::uint32_t held = 0;
     captureLoadout(playerPed(), listA, listB, &held);
     EXPECT_EQ(held, hash("WEAPON_CARBINERIFLE"));
     ASSERT_EQ(listA.count, 2);
-    EXPECT_EQ(game->world.objects.at(static_cast<int>(listA.items[0])).weapon, hash("WEAPON_PISTOL"));
-    EXPECT_EQ(game->world.objects.at(static_cast<int>(listA.items[1])).weapon, hash("WEAPON_CARBINERIFLE"));
-    for (std::uint32_t object : listA) EXPECT_FALSE(game->world.objects.at(static_cast<int>(object)).visible);
+    EXPECT_EQ(game->world.objects.at(static_cast<int>(listA.items[0].object)).weapon, hash("WEAPON_PISTOL"));
+    EXPECT_EQ(game->world.objects.at(static_cast<int>(listA.items[1].object)).weapon,
+              hash("WEAPON_CARBINERIFLE"));
+    for (const CarriedWeapon& carried : listA)
+        EXPECT_FALSE(game->world.objects.at(static_cast<int>(carried.object)).visible);
     ASSERT_EQ(listB.count, 1);
     EXPECT_EQ(listB.items[0].weapon, hash("WEAPON_GRENADE"));
     EXPECT_EQ(listB.items[0].ammo, 7);
@@ -146,8 +149,8 @@ TEST_F(WeaponApplyTest, WithoutObjectsTheLoadoutTravelsByHashWithAmmoTintAndPart
     player().weapons.at(hash("WEAPON_PISTOL")).components = pistolParts;
     player().weapons.at(hash("WEAPON_PISTOL")).tint = 6;
     player().weapons.at(kKnuckleHash).components = {thirdVariant};
-    WeaponObjectList listA;
-    ThrownAmmoList listB;
+    CarriedWeaponList listA;
+    CarriedWeaponList listB;
     captureLoadout(playerPed(), listA, listB, nullptr);
     EXPECT_EQ(listA.count, 0);
     ASSERT_EQ(listB.count, 3);
@@ -167,8 +170,8 @@ TEST_F(WeaponApplyTest, WithoutObjectsTheLoadoutTravelsByHashWithAmmoTintAndPart
 TEST_F(WeaponApplyTest, WeaponsForAPlayerWhoIsDownWaitInTheKeptListsUntilThePlayerIsFree) {
     give("WEAPON_PISTOL", 40);
     give("WEAPON_MOLOTOV", 3);
-    WeaponObjectList keptA;
-    ThrownAmmoList keptB;
+    CarriedWeaponList keptA;
+    CarriedWeaponList keptB;
     const CarriedWeapons carried = takeWeapons(playerPed(), keptA, keptB, false);
     game->world.killPlayer();
     game->world.spawnPlayer(hash("player_one"));
@@ -185,15 +188,153 @@ TEST_F(WeaponApplyTest, WeaponsForAPlayerWhoIsDownWaitInTheKeptListsUntilThePlay
     EXPECT_EQ(keptA.count + keptB.count, 0) << "given once";
 }
 
+// The game makes the object from the weapon in the hand. A weapon it cannot put there stays on the ped and
+// travels by its hash; the weapon in the hand is not taken in its place.
+TEST_F(WeaponApplyTest, AnObjectIsTakenOnlyWhenItsWeaponIsInTheHand) {
+    give("WEAPON_KNIFE", 0); // before the pistol in the game's order
+    give("WEAPON_PISTOL", 40);
+    give("GADGET_PARACHUTE", 1);
+    game->world.weaponsNotHeld.insert(hash("WEAPON_KNIFE")); // in this seat, say
+    player().currentWeapon = hash("WEAPON_PISTOL");
+    CarriedWeaponList listA;
+    CarriedWeaponList listB;
+    captureLoadout(playerPed(), listA, listB, nullptr);
+    ASSERT_EQ(listA.count, 1);
+    EXPECT_EQ(listA.items[0].weapon, hash("WEAPON_PISTOL"));
+    EXPECT_EQ(game->world.objects.at(static_cast<int>(listA.items[0].object)).weapon, hash("WEAPON_PISTOL"));
+    ASSERT_EQ(listB.count, 2);
+    for (const CarriedWeapon& carried : listB) EXPECT_EQ(carried.object, 0u);
+    EXPECT_EQ(listB.items[0].weapon, hash("WEAPON_KNIFE"));
+    EXPECT_EQ(listB.items[1].weapon, hash("GADGET_PARACHUTE"));
+    EXPECT_EQ(player().weapons.size(), 2u) << "the knife and the parachute never left";
+
+    game->world.spawnPlayer(hash("player_one"));
+    restoreLoadout(playerPed(), listA, listB, kUnarmedHash);
+    EXPECT_EQ(player().weapons.size(), 3u);
+    EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
+    EXPECT_EQ(player().weapons.at(hash("GADGET_PARACHUTE")).ammo, 1);
+}
+
+// Every component of the weapon's list comes along, by object, by hash, and by hash in place of an object the
+// game removed; so do the tint and the ammunition.
+TEST_F(WeaponApplyTest, EveryComponentTintAndAmmunitionComeAlong) {
+    enum class Way { Object, NoObject, ObjectRemoved };
+    for (const Way way : {Way::Object, Way::NoObject, Way::ObjectRemoved}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        start("player_zero");
+        game->world.giveCollectedWeapons(player());
+        if (way == Way::NoObject) game->world.weaponObjectDelayFrames = 1000;
+        const auto before = player().weapons;
+        CarriedWeaponList listA;
+        CarriedWeaponList listB;
+        captureLoadout(playerPed(), listA, listB, nullptr);
+        EXPECT_EQ(listA.count, way == Way::NoObject ? 0 : 4); // all but the parachute and the pipe bombs
+        for (const CarriedWeapon& carried : listA) {
+            const sim::WeaponState& was = before.at(carried.weapon);
+            EXPECT_EQ(carried.ammo, was.ammo);
+            EXPECT_EQ(carried.tint, was.tint);
+            EXPECT_EQ(static_cast<std::size_t>(std::popcount(carried.components)), was.components.size());
+        }
+        if (way == Way::ObjectRemoved) game->world.objects.clear();
+
+        game->world.spawnPlayer(hash("player_one"));
+        restoreLoadout(playerPed(), listA, listB, kUnarmedHash);
+        ASSERT_EQ(player().weapons.size(), before.size());
+        for (const auto& [weapon, was] : before) {
+            SCOPED_TRACE(game->world.weaponName(weapon));
+            const sim::WeaponState& now = player().weapons.at(weapon);
+            EXPECT_EQ(now.ammo, was.ammo);
+            EXPECT_EQ(now.tint, was.tint);
+            EXPECT_EQ(now.components, was.components);
+        }
+        EXPECT_TRUE(fitted("WEAPON_PISTOL", "COMPONENT_PISTOL_VARMOD_LUXE"));
+        EXPECT_TRUE(fitted("WEAPON_SPECIALCARBINE_MK2", "COMPONENT_AT_SC_BARREL_02"));
+        EXPECT_TRUE(game->world.objects.empty());
+    }
+}
+
+// Given back to the ped they came from (a change that gave up): what never left it is not given again, and
+// the game adds ammunition on a repeated give.
+TEST_F(WeaponApplyTest, WeaponsThatNeverLeftThePedAreNotGivenAgain) {
+    constexpr std::uint64_t kGiveWeapon = 0xBF0FD6E56C964FCB;
+    constexpr std::uint64_t kGiveDelayedWeapon = 0xB282DC6EBD803C75;
+    for (const bool objects : {true, false}) {
+        SCOPED_TRACE(objects ? "objects" : "no objects");
+        start("player_zero");
+        game->world.giveCollectedWeapons(player());
+        give("WEAPON_GRENADE", 6);
+        if (!objects) game->world.weaponObjectDelayFrames = 1000;
+        const auto before = player().weapons;
+        CarriedWeaponList listA;
+        CarriedWeaponList listB;
+        captureLoadout(playerPed(), listA, listB, nullptr);
+        restoreLoadout(playerPed(), listA, listB, kUnarmedHash);
+        EXPECT_EQ(game->world.callCounts[kGiveWeapon], 0u);
+        EXPECT_EQ(game->world.callCounts[kGiveDelayedWeapon], 0u);
+        ASSERT_EQ(player().weapons.size(), before.size());
+        for (const auto& [weapon, was] : before) {
+            SCOPED_TRACE(game->world.weaponName(weapon));
+            EXPECT_EQ(player().weapons.at(weapon).ammo, was.ammo);
+            EXPECT_EQ(player().weapons.at(weapon).components, was.components);
+        }
+    }
+}
+
+// A weapon waiting in the kept lists that the ped owns again travels once, as the ped has it now.
+TEST_F(WeaponApplyTest, AWaitingWeaponThePedOwnsAgainIsCarriedOnce) {
+    give("WEAPON_PISTOL", 40);
+    player().currentWeapon = hash("WEAPON_PISTOL");
+    CarriedWeaponList keptA;
+    CarriedWeaponList keptB;
+    captureLoadout(playerPed(), keptA, keptB, nullptr); // the pistol waits as an object
+    keptB.push({.weapon = hash("WEAPON_GRENADE"), .ammo = 3, .thrown = true});
+    keptB.push({.weapon = hash("WEAPON_MOLOTOV"), .ammo = 2, .thrown = true});
+    give("WEAPON_PISTOL", 12); // picked up again meanwhile
+    give("WEAPON_GRENADE", 5);
+
+    const CarriedWeapons carried = takeWeapons(playerPed(), keptA, keptB, false);
+    int pistols = 0;
+    int grenades = 0;
+    for (const CarriedWeaponList* list : {&carried.objects, &carried.byHash}) {
+        for (const CarriedWeapon& c : *list) {
+            pistols += c.weapon == hash("WEAPON_PISTOL");
+            grenades += c.weapon == hash("WEAPON_GRENADE");
+            if (c.weapon == hash("WEAPON_PISTOL")) {
+                EXPECT_EQ(c.ammo, 12) << "the one the ped has";
+            }
+            if (c.weapon == hash("WEAPON_GRENADE")) {
+                EXPECT_EQ(c.ammo, 5);
+            }
+        }
+    }
+    EXPECT_EQ(pistols, 1);
+    EXPECT_EQ(grenades, 1);
+    EXPECT_TRUE(carried.byHash.holds(hash("WEAPON_MOLOTOV")));
+}
+
+TEST_F(WeaponApplyTest, AListRefusesAPushPastItsEndAndADamagedCountReadsEmpty) {
+    CarriedWeaponList list;
+    for (int i = 0; i < CarriedWeaponList::kCapacity; ++i) ASSERT_TRUE(list.push({.weapon = 1}));
+    EXPECT_FALSE(list.push({.weapon = 2}));
+    EXPECT_EQ(list.count, CarriedWeaponList::kCapacity);
+    EXPECT_FALSE(list.holds(2));
+    EXPECT_GE(CarriedWeaponList::kCapacity, 2 * kPedWeaponCount) << "a ped's own and those waiting";
+    for (int damaged : {-1, CarriedWeaponList::kCapacity + 1}) {
+        list.count = damaged;
+        EXPECT_EQ(list.begin(), list.end()) << damaged;
+        EXPECT_FALSE(list.push({.weapon = 3})) << damaged;
+    }
+}
+
 TEST_F(WeaponApplyTest, AnimalLeavesTheListsAsTheyWere) {
     start("a_c_deer");
-    WeaponObjectList listA;
-    ThrownAmmoList listB;
-    listA.push(77);
-    listB.push({hash("WEAPON_GRENADE"), 3});
+    CarriedWeaponList listA;
+    CarriedWeaponList listB;
+    listA.push({.object = 77, .weapon = hash("WEAPON_PISTOL")});
+    listB.push({.weapon = hash("WEAPON_GRENADE"), .ammo = 3, .thrown = true});
     captureLoadout(playerPed(), listA, listB, nullptr);
     EXPECT_EQ(listA.count, 1);
-    EXPECT_EQ(listA.items[0], 77u);
+    EXPECT_EQ(listA.items[0].object, 77u);
     EXPECT_EQ(listB.count, 1);
 }
 

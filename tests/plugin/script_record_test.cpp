@@ -19,10 +19,10 @@ ScriptRecord sampleRecord() {
     r.menuOpen = true;
     r.switching.returnModel = 0x9B22DBAF;
     r.switching.restorePending = true;
-    r.switching.snapshotA.push(0x7FFFFFFFu);
-    r.switching.snapshotA.push(0u);
-    r.switching.snapshotB.push(ThrownAmmo{0x93E220BD, 25, true, 0, 0});
-    r.switching.snapshotB.push(ThrownAmmo{0x1B06D571, -1, false, 7, 0x5A});
+    r.switching.snapshotA.push(CarriedWeapon{0x7FFFFFFF, 0x1B06D571, 120, 3, 0x1F, false});
+    r.switching.snapshotA.push(CarriedWeapon{1, 0xDD5DF8D9, 0, -1, 0, false});
+    r.switching.snapshotB.push(CarriedWeapon{0, 0x93E220BD, 25, 0, 0, true});
+    r.switching.snapshotB.push(CarriedWeapon{0, 0x1B06D571, -1, 7, 0x5A, false});
     return r;
 }
 
@@ -41,9 +41,10 @@ TEST(ScriptRecordTest, ARecordReadsBackWhole) {
     }
     // Full lists too.
     ScriptRecord full = sampleRecord();
-    while (full.switching.snapshotA.push(0xFFFFFFFFu)) {
+    while (full.switching.snapshotA.push(CarriedWeapon{0xFFFFFFFF, 0xFFFFFFFF, -1, -1, 0xFFFFFFFF, true})) {
     }
-    while (full.switching.snapshotB.push(ThrownAmmo{0xFFFFFFFF, -2147483647 - 1, false, -1, 0xFFFFFFFF})) {
+    while (
+        full.switching.snapshotB.push(CarriedWeapon{0, 0xFFFFFFFF, -2147483647 - 1, -1, 0xFFFFFFFF, false})) {
     }
     ScriptRecord back;
     ASSERT_TRUE(parseRecord(text(full).c_str(), back));
@@ -63,13 +64,13 @@ TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
     // List A full, then its count one past its room with one entry more.
     ScriptRecord full = sampleRecord();
     full.switching.snapshotB.clear();
-    while (full.switching.snapshotA.push(5u)) {
+    while (full.switching.snapshotA.push(CarriedWeapon{5, 5, 5, 5, 5, false})) {
     }
     const int room = full.switching.snapshotA.count;
     char count[16];
     std::snprintf(count, sizeof count, "%x", room + 1);
     std::string pastRoom = withWord(text(full), 7, count);
-    pastRoom = pastRoom.substr(0, pastRoom.size() - 2) + " 5 0"; // the entry more, then list B's count
+    pastRoom = pastRoom.substr(0, pastRoom.size() - 2) + " 5 5 5 0 5 5 0"; // the entry more, then list B's
     // Words: 0 layout, 1 hotkey, 2 pad, 3 status, 4 return model, 5 pending, 6 menu open, 7 count of list A.
     const std::string cases[] = {
         withWord(good, 5, "2"),     // pending is yes or no
@@ -78,9 +79,9 @@ TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
         pastRoom,
         "",
         "garbage",
-        good.substr(0, good.size() - 2),                                   // cut short
-        good + " 0",                                                       // a word too many
-        "56520002" + good.substr(8),                                       // another layout
+        good.substr(0, good.size() - 2), // cut short
+        good + " 0",                     // a word too many
+        "56520001" + good.substr(8),     // the layout before kept weapons held their objects
         good.substr(0, 8) + " 123456789" + good.substr(good.find(' ', 9)), // a word of nine digits
     };
     for (const std::string& t : cases) {

@@ -172,6 +172,7 @@ class Soak {
         good_ = expected_;
         if (!wholeFile(expected_)) fail("the default data file does not have 27 lines");
         giveRandomWeapons(4);
+        world().giveCollectedWeapons(world().player());
         rememberCarried();
     }
 
@@ -241,6 +242,7 @@ class Soak {
     int hotkey_ = 119;
     bool convertPending_ = false; // a reload read a file the next opening may convert
     std::set<std::uint32_t> carried;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> finishes; // weapon, a finish no editor row changes
     std::int32_t lastPed_ = 0;
     std::uint64_t pedChangedAt_ = 0;
     bool weaponCheckDue_ = false;
@@ -282,6 +284,18 @@ class Soak {
         return out;
     }
 
+    // The finishes of the collected weapons (a luxury pistol, ...) fitted on the ped.
+    std::set<std::pair<std::uint32_t, std::uint32_t>> finishesOf(const sim::Ped& ped) const {
+        std::set<std::pair<std::uint32_t, std::uint32_t>> out;
+        for (const sim::CollectedWeapon& c : sim::kCollectedWeapons) {
+            if (c.finish == nullptr) continue;
+            const std::uint32_t weapon = world().modelHash(c.weapon), finish = world().modelHash(c.finish);
+            auto it = ped.weapons.find(weapon);
+            if (it != ped.weapons.end() && it->second.components.count(finish)) out.emplace(weapon, finish);
+        }
+        return out;
+    }
+
     // ---- frames
     void step(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -308,7 +322,9 @@ class Soak {
 
     // ---- weapons: what the player carried before a model change comes back once the player is human
     void rememberCarried() {
-        if (isHuman()) carried = weaponsOf(world().player());
+        if (!isHuman()) return;
+        carried = weaponsOf(world().player());
+        finishes = finishesOf(world().player());
     }
 
     void checkWeapons() {
@@ -323,15 +339,27 @@ class Soak {
                               w, world().player().model, now.size());
                 fail(buffer);
             }
+        const auto nowFinishes = finishesOf(world().player());
+        for (const auto& [weapon, finish] : finishes)
+            if (now.count(weapon) && !nowFinishes.count({weapon, finish})) {
+                char buffer[160];
+                std::snprintf(buffer, sizeof buffer,
+                              "weapon 0x%08X lost its finish 0x%08X across a model change", weapon, finish);
+                fail(buffer);
+            }
         ++stats_.weaponChecks;
         carried = now;
+        finishes = nowFinishes;
     }
 
     void giveRandomWeapons(int count) {
+        // The editor's weapons and those a story player collects beyond it.
         static const char* const names[] = {
             "WEAPON_PISTOL",      "WEAPON_KNIFE",        "WEAPON_CARBINERIFLE", "WEAPON_GRENADE",
             "WEAPON_SNIPERRIFLE", "WEAPON_PUMPSHOTGUN",  "WEAPON_MICROSMG",     "WEAPON_BAT",
-            "WEAPON_STICKYBOMB",  "WEAPON_COMBATPISTOL", "WEAPON_HEAVYSNIPER",  "WEAPON_MOLOTOV"};
+            "WEAPON_STICKYBOMB",  "WEAPON_COMBATPISTOL", "WEAPON_HEAVYSNIPER",  "WEAPON_MOLOTOV",
+            "WEAPON_REVOLVER",    "WEAPON_MACHETE",      "GADGET_PARACHUTE",    "WEAPON_PIPEBOMB",
+            "WEAPON_PISTOL_MK2",  "WEAPON_NEWSPAPER",    "WEAPON_DBSHOTGUN",    "WEAPON_SPECIALCARBINE_MK2"};
         // Nobody picks up weapons while dead, being arrested or being switched back.
         if (!isHuman() || world().deadFramesLeft > 0 || world().arrestFramesLeft > 0 ||
             world().frameNumber < busyUntil_)
@@ -340,9 +368,12 @@ class Soak {
         for (int i = 0; i < count; ++i) {
             const std::uint32_t hash = world().modelHash(names[roll(static_cast<int>(std::size(names)))]);
             world().giveWeapon(ped, hash, between(1, 200));
-            if (chance(50)) ped.currentWeapon = hash;
+            if (chance(50) && !world().weaponsNotHeld.count(hash)) ped.currentWeapon = hash;
         }
+        // Now and then all of them at once, with their finishes.
+        if (chance(15)) world().giveCollectedWeapons(ped);
         carried = weaponsOf(ped);
+        finishes = finishesOf(ped);
     }
 
     // ---- input
