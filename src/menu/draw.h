@@ -41,6 +41,9 @@ void drawMenuLine(const char* text, float width, float marginY, float top, float
 void drawMenuItem(const char* text, float marginY, float top, float left, std::uint32_t textColour,
                   std::uint32_t boxColour);
 void drawPageHeader(const char* text);
+// The page header's place and style with a box as wide as its text: at least the page header's, at most the
+// menu's width; a longer text is cut at a whole letter and ends in "...".
+void drawFittedHeader(const char* text);
 void drawNameGrid(int selected, float left, float top, const SaveNameList& names);
 void drawEditorCell(const char* text, int row, int column, float originX, float originY, bool highlighted);
 

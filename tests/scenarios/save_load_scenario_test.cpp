@@ -120,6 +120,38 @@ TEST_F(SaveLoadScenario, save_with_the_keyboard_confirmed_then_cancelled) {
     EXPECT_FALSE(drawn("Beach Day")); // on the main bar again
 }
 
+// A long name of letters that take more than a byte: the file keeps it whole, and the grid shows as much of
+// it as a name's room holds, ending at a whole letter.
+TEST_F(SaveLoadScenario, a_long_name_is_shown_whole_letters_only) {
+    const auto times = [](int n, const std::string& letter) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += letter;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"45 letters of two bytes", times(45, "\xC3\xA9"), times(39, "\xC3\xA9")},
+        {"30 of three", times(30, "\xE2\x82\xAC"), times(26, "\xE2\x82\xAC")},
+        {"21 of four", times(21, "\xF0\x9F\x90\xBA"), times(19, "\xF0\x9F\x90\xBA")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, c.name});
+        openGrid(2);
+        press(Key::Select, 10); // slot 0
+        EXPECT_EQ(lineOf(game->readDataFile(), 2).rfind("<" + c.name + ">", 0), 0u)
+            << "the file keeps it whole";
+        press(Key::Select); // the grid again
+        EXPECT_TRUE(drawn(c.shown));
+        EXPECT_TRUE(world().notifications.empty());
+    }
+}
+
 TEST_F(SaveLoadScenario, a_keyboard_that_fails_ends_the_save_at_once) {
     start();
     world().keyboardScripts.push_back({2, sim::KeyboardOutcome::Fail, "lost"});
