@@ -289,8 +289,13 @@ TEST_F(AddonPedsScenario, a_look_the_game_cannot_wear_does_not_load) {
         const int changes = game->world.modelChanges;
         openMenu();
         test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
+        const std::uint64_t askedImage = calls(kIsModelInCdImage);
+        const std::uint64_t askedPed = calls(kIsModelAPed);
         press(Key::Select);
         waitOutStreaming();
+        // Both questions a pick asks, whatever the first answer.
+        EXPECT_GE(calls(kIsModelInCdImage), askedImage + 1);
+        EXPECT_EQ(calls(kIsModelAPed), askedPed + 1);
         EXPECT_EQ(game->world.notifications, (std::vector<std::string>{"Model not found.", "Load failed"}));
         EXPECT_EQ(game->world.player().model, hash("player_zero"));
         EXPECT_EQ(game->world.modelChanges, changes);
