@@ -258,6 +258,7 @@ TEST_F(DrawTest, AFittedHeaderHoldsItsTextWithinTheMenusWidth) {
         Cut cut;
     };
     const Case cases[] = {
+        {"shorter than the page header's box", "Find", Cut::Whole},
         {"short", "Page 1 of 1", Cut::Whole},
         {"the find of the players' guide", "Find \"freemode female\": Page 1 of 1", Cut::Whole},
         {"sixty letters", std::string(60, 'o'), Cut::Whole},
