@@ -29,10 +29,11 @@ include(GoogleTest)
 set(VESTORA_TEST_TIMEOUT 30 CACHE STRING "Seconds one unit or scenario test may take")
 
 # One test program per folder of tests/, linked with the simulator as its host. The tests of pure code (the
-# entry and hotkey lines) make a program of their own that links the core alone, without sim/ on its include
-# path, so a native call or a file access that creeps into that code fails to build.
+# entry and hotkey lines, text cutting) make a program of their own that links the core alone, without sim/
+# on its include path, so a native call or a file access that creeps into that code fails to build.
 set(VESTORA_HOSTLESS_TESTS ${CMAKE_SOURCE_DIR}/tests/storage/entry_format_test.cpp
-                           ${CMAKE_SOURCE_DIR}/tests/storage/hotkey_line_test.cpp)
+                           ${CMAKE_SOURCE_DIR}/tests/storage/hotkey_line_test.cpp
+                           ${CMAKE_SOURCE_DIR}/tests/common/text_test.cpp)
 
 function(vestora_test name hostless)
     add_executable(test_${name} ${ARGN})

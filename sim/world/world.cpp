@@ -291,6 +291,33 @@ std::string hex(std::uint64_t value) {
     return buf;
 }
 
+constexpr std::size_t kMaxTextComponent = 99;
+// A letter of the menu's font (0) at text scale 1, in fractions of a 16:9 screen's width; the heading font
+// (1) has narrower letters.
+constexpr float kMenuLetterWidth = 0.0265f;
+constexpr float kHeadingLetterWidth = 0.0150f;
+
+bool continues(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// UTF-8 letters: every byte but the continuation bytes.
+std::size_t letterCount(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !continues(c); }));
+}
+
+// Bytes of the first `letters` letters of text, all of it when it has fewer.
+std::size_t lettersBytes(const std::string& text, int letters) {
+    std::size_t at = 0;
+    for (int n = 0; at < text.size(); ++n) {
+        if (n == letters) return at;
+        ++at;
+        while (at < text.size() && continues(text[at])) ++at;
+    }
+    return at;
+}
+
 const char* cstr(std::uint64_t slot) {
     return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(slot));
 }
@@ -548,12 +575,18 @@ int World::zoneOf(std::uint32_t collection, std::uint32_t overlay) const {
     return it == gameIndex().tattooZones.end() ? 7 : it->second;
 }
 
+float World::textWidthOf(const std::string& text, float scale, int font) const {
+    // The heading font (1) is narrower than the menu's font (0).
+    const float letterScale = font == 1 ? kHeadingLetterWidth / kMenuLetterWidth : 1.0f;
+    return textWidthOf(letterCount(text), scale) * letterScale;
+}
+
 float World::textWidthOf(std::size_t characters, float scale) const {
     // Text is sized by the screen's height: a wider screen gives it a smaller part of the width. A ratio
     // the game could not draw at is taken as 16:9.
     constexpr float kWide = 16.0f / 9.0f;
     const bool drawable = std::isfinite(aspectRatio) && aspectRatio > 0.1f;
-    const float charWidth = 0.0265f * scale * (drawable ? kWide / aspectRatio : 1.0f);
+    const float charWidth = kMenuLetterWidth * scale * (drawable ? kWide / aspectRatio : 1.0f);
     return static_cast<float>(characters) * charWidth;
 }
 
@@ -675,7 +708,15 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         pendingText_.clear();
         return 0;
     case ADD_TEXT_STRING:
-        if (const char* s = cstr(arg(0))) pendingText_ += s;
+        if (const char* s = cstr(arg(0))) {
+            // The game keeps 99 characters of a component and drops the rest; counted here in bytes, the
+            // stricter reading.
+            const std::size_t length = std::strlen(s);
+            if (length > kMaxTextComponent)
+                fail("a text component of " + std::to_string(length) + " bytes: the game keeps " +
+                     std::to_string(kMaxTextComponent));
+            pendingText_.append(s, std::min(length, kMaxTextComponent));
+        }
         return 0;
     case END_TEXT_DISPLAY: {
         if (textMode_ != TextMode::Draw) fail("text drawn without BEGIN_TEXT_COMMAND_DISPLAY_TEXT");
@@ -691,7 +732,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         // Lines at the text scale in force now (the game resets it after each draw); the game wraps at the
         // right edge of the screen.
         const float x = argFloat(arg(0));
-        const float textWidth = textWidthOf(pendingText_.size(), style_.scale);
+        const float textWidth = textWidthOf(pendingText_, style_.scale, style_.font);
         const float room = std::max(0.05f, 1.0f - x);
         textMode_ = TextMode::None;
         return static_cast<std::uint32_t>(std::max(1, static_cast<int>(std::ceil(textWidth / room))));
@@ -1145,7 +1186,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
             keyboardScripts.erase(keyboardScripts.begin());
         }
         keyboardFramesLeft = script.editingFrames;
-        keyboardResult_ = script.text.substr(0, static_cast<std::size_t>(std::max(0, keyboardMaxLength)));
+        // The limit counts letters, not bytes: a name of 64 accented letters is whole.
+        keyboardResult_ = script.text.substr(0, lettersBytes(script.text, std::max(0, keyboardMaxLength)));
         keyboardStatus = 0;
         pendingOutcome_ = script.outcome;
         return 0;

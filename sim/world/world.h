@@ -273,8 +273,11 @@ class World {
     // Gives the ped kCollectedWeapons, as a test's player owns them.
     void giveCollectedWeapons(Ped& ped);
     bool playerHeldDown() const; // dead or being arrested
-    // Width of a text of that many characters at that scale, in fractions of the screen's width.
+    // Width of a text of that many characters at that scale in the menu's font, in fractions of the screen's
+    // width.
     float textWidthOf(std::size_t characters, float scale) const;
+    // Width of that text's letters (not its bytes) at that scale in that font.
+    float textWidthOf(const std::string& text, float scale, int font) const;
     bool canTakeWeapons(const Ped& ped) const;
     int zoneOf(std::uint32_t collection, std::uint32_t overlay) const;
     std::string headOverlayName(int id) const; // "" for no overlay

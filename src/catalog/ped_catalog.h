@@ -40,11 +40,14 @@ constexpr bool isAnimalRow(int row) {
 constexpr bool isSpacerRow(int row) {
     return rowBetween(row, 5, 19) || rowBetween(row, 681, 699) || rowBetween(row, 726, 739);
 }
+// What the menu takes for the row of a model outside the catalogue that the game says is an animal (an add-on
+// animal): it is treated as the catalogue's animals are.
+inline constexpr int kOutsideAnimalRow = -2;
 constexpr PedKind pedKind(int row) {
     if (isProtagonistRow(row)) return PedKind::Protagonist;
     if (row == 3) return PedKind::FreemodeFemale;
     if (row == 4) return PedKind::FreemodeMale;
-    if (isAnimalRow(row)) return PedKind::Animal;
+    if (isAnimalRow(row) || row == kOutsideAnimalRow) return PedKind::Animal;
     return PedKind::Human;
 }
 

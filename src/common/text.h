@@ -1,5 +1,6 @@
 #pragma once
 // Small text formatting into fixed buffers, so nothing allocates per frame.
+#include <cstddef>
 #include <cstdint>
 
 namespace vestora {
@@ -17,7 +18,20 @@ struct LabelText {
 };
 // prefix + formatInt(value) + " of " + formatInt(count)
 LabelText counterLabel(const char* prefix, std::int32_t value, std::int32_t count);
-// Appends src to dst (capacity size), cutting at the end of the buffer; returns dst.
+// Appends src to dst (capacity size), cutting at the end of the buffer at a whole letter; returns dst.
 char* appendText(char* dst, int size, const char* src);
+
+// [SECTION] Cutting UTF-8 text: every cut of a shown text ends at a whole letter, never inside one.
+
+// The length of text's first `length` bytes without the letter their end cuts in two, if it does. Bytes that
+// are no UTF-8 stay as they are.
+std::size_t wholeLetterLength(const char* text, std::size_t length);
+
+// The game keeps this many bytes of one text component and drops the rest.
+inline constexpr int kMaxTextComponent = 99;
+
+// Copies text into out (size bytes with the end) whole when it has at most maxLetters letters and fits;
+// otherwise cut at a whole letter and ended by "...", within both bounds. Returns the letters copied.
+int fitText(const char* text, int maxLetters, char* out, std::size_t size);
 
 } // namespace vestora

@@ -1,14 +1,19 @@
 #include "host/notification.h"
 
+#include "common/text.h"
 #include "host/natives.h"
 
-#include <cstdio>
+#include <cstring>
 
 namespace vestora {
 
 void showNotification(const char* text) {
     char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%s", text != nullptr ? text : "");
+    if (text == nullptr) text = "";
+    std::size_t length = std::strlen(text);
+    if (length >= sizeof buffer) length = wholeLetterLength(text, sizeof buffer - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
     UI::_SET_NOTIFICATION_TEXT_ENTRY("STRING");
     UI::_ADD_TEXT_COMPONENT_STRING(buffer);
     UI::_DRAW_NOTIFICATION(false, false);

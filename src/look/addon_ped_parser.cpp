@@ -1,6 +1,8 @@
 // Reading the add-on list's text: bytes in, entries out, no file and no game.
 #include "look/addon_peds.h"
 
+#include "common/text.h"
+
 #include <cstring>
 #include <new>
 
@@ -16,17 +18,6 @@ bool isBlank(unsigned char c) {
 
 bool isControl(unsigned char c) {
     return c < 0x20 || c == 0x7F;
-}
-
-// Length of text without a UTF-8 sequence that a cut left incomplete at its end.
-int wholeCharacters(const char* text, int length) {
-    int start = length;
-    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80 && length - start < 3)
-        --start;
-    if (start == 0) return length;
-    const auto lead = static_cast<unsigned char>(text[start - 1]);
-    const int need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return length - (start - 1) < need ? start - 1 : length;
 }
 
 } // namespace
@@ -194,12 +185,12 @@ void AddonPedParser::endLine() {
     h += h << 15;
     ped.model = h;
     std::memcpy(ped.modelName, model_, static_cast<std::size_t>(modelLength_));
-    ped.modelName[wholeCharacters(ped.modelName, modelLength_)] = '\0';
+    ped.modelName[wholeLetterLength(ped.modelName, static_cast<std::size_t>(modelLength_))] = '\0';
     if (labelEnd_ == 0) {
         std::memcpy(ped.label, model_, static_cast<std::size_t>(modelLength_));
         labelEnd_ = modelLength_;
     }
-    ped.label[wholeCharacters(ped.label, labelEnd_)] = '\0';
+    ped.label[wholeLetterLength(ped.label, static_cast<std::size_t>(labelEnd_))] = '\0';
     ++list_.count;
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/natives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,18 @@ void splitColour(std::uint32_t colour, int rgba[4]) {
 constexpr float kTextLift = 0.00278f;
 
 constexpr float kWidest = 16.0f / 9.0f;
+
+// The page header: a black box at the top of the screen, its text 3 pixels in.
+constexpr float kHeaderLeft = 150;
+constexpr float kHeaderInset = 3;
+constexpr float kHeaderWidth = 100;
+constexpr float kHeaderScale = 0.5f;
+constexpr int kHeaderFont = 1;
+// The four items of the main bar: no header is wider.
+constexpr float kMenuWidth = 812;
+// The game does not tell a text's width. A letter of the heading font at text scale 1 is taken as this many
+// pixels of the 1280-pixel canvas, a little wider than the game draws most letters, so the box holds them.
+constexpr float kHeadingLetterWidth = 20;
 
 // The scale of the area every line is drawn in; 1 outside an open menu's frame.
 float areaScale = 1.0f;
@@ -80,6 +93,12 @@ void drawMenuLine(const char* text, float width, float marginY, float top, float
         boxW = fw * areaScale;
     }
     const float ty = ft + fm - kTextLift;
+    // The game keeps only the start of a longer component: cut it here, at a whole letter.
+    char cut[kMaxTextComponent + 1];
+    if (text != nullptr && std::memchr(text, '\0', sizeof cut) == nullptr) {
+        fitText(text, kMaxTextComponent, cut, sizeof cut);
+        text = cut;
+    }
     UI::_SET_TEXT_ENTRY("STRING");
     UI::_ADD_TEXT_COMPONENT_STRING(text);
     UI::_DRAW_TEXT(tx, ty);
@@ -104,7 +123,18 @@ void drawMenuItem(const char* text, float marginY, float top, float left, std::u
 }
 
 void drawPageHeader(const char* text) {
-    drawMenuLine(text, 100, 3, 0, 150, 3, false, kHeadingColours.text, 0.5f, 1, kHeadingColours.box);
+    drawMenuLine(text, kHeaderWidth, 3, 0, kHeaderLeft, kHeaderInset, false, kHeadingColours.text,
+                 kHeaderScale, kHeaderFont, kHeadingColours.box);
+}
+
+void drawFittedHeader(const char* text) {
+    constexpr float kLetter = kHeadingLetterWidth * kHeaderScale;
+    constexpr int kMostLetters = static_cast<int>((kMenuWidth - 2 * kHeaderInset) / kLetter);
+    char shown[kMaxTextComponent + 1];
+    const int letters = fitText(text, kMostLetters, shown, sizeof shown);
+    const float width = std::max(kHeaderWidth, 2 * kHeaderInset + kLetter * static_cast<float>(letters));
+    drawMenuLine(shown, width, 3, 0, kHeaderLeft, kHeaderInset, false, kHeadingColours.text, kHeaderScale,
+                 kHeaderFont, kHeadingColours.box);
 }
 
 void drawKeyboardTitle(const char* title) {

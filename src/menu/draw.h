@@ -44,6 +44,9 @@ void drawPageHeader(const char* text);
 // The title of the game's on-screen keyboard, drawn just above it in the middle of the screen: the keyboard
 // shows a title only for a text label of the game's own.
 void drawKeyboardTitle(const char* title);
+// The page header's place and style with a box as wide as its text: at least the page header's, at most the
+// menu's width; a longer text is cut at a whole letter and ends in "...".
+void drawFittedHeader(const char* text);
 void drawNameGrid(int selected, float left, float top, const SaveNameList& names);
 void drawEditorCell(const char* text, int row, int column, float originX, float originY, bool highlighted);
 

@@ -186,9 +186,11 @@ void followModel(MenuOpening& opening, const Appearance& appearance) {
     opening.row = catalogIndex(appearance.model);
     opening.skinLabel = pedDisplayName(opening.row);
     if (opening.row >= 0) return;
-    // Outside the catalogue: an add-on ped shows its name.
+    // Outside the catalogue: an add-on ped shows its name, and only the game knows whether it is an animal,
+    // which gets an animal's categories.
     if (const AddonPed* addon = findAddonPed(opening.addons, appearance.model))
         opening.skinLabel = addon->label;
+    if (!PED::IS_PED_HUMAN(PLAYER::PLAYER_PED_ID())) opening.row = kOutsideAnimalRow;
 }
 
 namespace {

@@ -35,8 +35,8 @@ struct CategoryList {
     int count;
 };
 
-// The categories of the model in catalogue row `row` (-1 outside the catalogue, which gets the list of other
-// humans whatever the model is).
+// The categories of the model in catalogue row `row`: -1 outside the catalogue gets the list of other humans,
+// kOutsideAnimalRow (an animal outside it) the animals'.
 CategoryList categoriesOf(int row);
 int categoryCount(int row);
 // Label index of category `position`; 8 (the empty label) past the end of the row's list.

@@ -2,6 +2,7 @@
 
 #include "catalog/ped_catalog.h"
 #include "common/stepping.h"
+#include "common/text.h"
 #include "host/natives.h"
 #include "host/notification.h"
 #include "host/script_host.h"
@@ -56,8 +57,8 @@ bool askOnScreenKeyboard(const char* title, const char* initial, int maxLength, 
             const char* result = GAMEPLAY::GET_ONSCREEN_KEYBOARD_RESULT();
             if (result == nullptr) return false;
             const void* end = std::memchr(result, '\0', size - 1);
-            const std::size_t length =
-                end ? static_cast<std::size_t>(static_cast<const char*>(end) - result) : size - 1;
+            const std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - result)
+                                           : wholeLetterLength(result, size - 1);
             std::memcpy(out, result, length);
             out[length] = '\0';
             return true;

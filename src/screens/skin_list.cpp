@@ -175,6 +175,8 @@ FindOutcome applyFind(SkinFind& find, const char* typed, const AddonPedList& add
     while (isBlank(*typed)) ++typed;
     int length = 0;
     while (typed[length] != '\0' && length < kFindTextSize - 1) ++length;
+    if (typed[length] != '\0')
+        length = static_cast<int>(wholeLetterLength(typed, static_cast<std::size_t>(length)));
     while (length > 0 && isBlank(typed[length - 1])) --length;
     if (length == 0) {
         find.shown = false;
@@ -237,7 +239,7 @@ void drawFoundList(const SkinFind& find, float left, float top, const AddonPedLi
     appendText(header, sizeof header, find.text);
     appendText(header, sizeof header, "\": ");
     appendText(header, sizeof header, counterLabel("Page ", find.page + 1, foundPageCount(find.count)).text);
-    drawPageHeader(header);
+    drawFittedHeader(header);
     const int lines = find.count - find.page * kSkinPageRows;
     for (int i = 0; i < kSkinPageRows && i < lines; ++i) {
         const int row = find.rows[static_cast<std::size_t>(find.page * kSkinPageRows + i)];

@@ -1,5 +1,6 @@
 #include "storage/save_slots.h"
 
+#include "common/text.h"
 #include "host/file_system.h"
 #include "host/notification.h"
 #include "storage/entry_format.h"
@@ -61,7 +62,8 @@ void readSaveNames(SaveNameList& names) {
             continue;
         }
         const std::string_view name = line.substr(open + 1, close - open - 1);
-        const std::size_t length = name.size() < out.size() - 1 ? name.size() : out.size() - 1;
+        const std::size_t room = out.size() - 1;
+        const std::size_t length = name.size() <= room ? name.size() : wholeLetterLength(name.data(), room);
         std::memcpy(out.data(), name.data(), length);
         out[length] = '\0';
     }

@@ -6,6 +6,7 @@
 #include "storage/settings.h"
 #include "storage/storage_fixture.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -131,6 +132,49 @@ TEST_F(StorageTest, a_conversion_that_cannot_write_keeps_the_old_file) {
         EXPECT_EQ(readFile(kBackupFileName), original) << failure;
         EXPECT_TRUE(saveSlot(0, "new", look)) << failure;
     }
+}
+
+// Two files are the same only when every byte is, and so is their length: a file that begins with another's
+// bytes is another file, wherever the two part.
+TEST_F(StorageTest, two_files_are_the_same_only_when_they_hold_the_same_bytes) {
+    const std::string block(8192, 'b');
+    const std::string big = block + block + "tail";
+    std::string changedLate = big;
+    changedLate[8192 + 100] = 'x';
+    std::string changedLast = big;
+    changedLast.back() = 'x';
+    struct Case {
+        const char* what;
+        std::string first, second;
+        bool same;
+    };
+    const Case cases[] = {
+        {"equal, small", "Vestora", "Vestora", true},
+        {"equal, three blocks and more", big, big, true},
+        {"both empty", "", "", true},
+        {"one begins with the other", "Vestora", "Vestora.ini", false},
+        {"the longer one first", big, block, false},
+        {"one empty", "", "x", false},
+        {"the first block equal, the second not", big, changedLate, false},
+        {"only the last byte differs", big, changedLast, false},
+        {"different from the first byte", "abc", "xbc", false},
+    };
+    for (const Case& c : cases) {
+        std::FILE* f = std::fopen((game->dataDirectory() / "first").string().c_str(), "wb");
+        std::fwrite(c.first.data(), 1, c.first.size(), f);
+        std::fclose(f);
+        f = std::fopen((game->dataDirectory() / "second").string().c_str(), "wb");
+        std::fwrite(c.second.data(), 1, c.second.size(), f);
+        std::fclose(f);
+        const std::string first = (game->dataDirectory() / "first").string();
+        const std::string second = (game->dataDirectory() / "second").string();
+        EXPECT_EQ(fs::sameBytes(first.c_str(), second.c_str()), c.same) << c.what;
+        EXPECT_EQ(fs::sameBytes(second.c_str(), first.c_str()), c.same) << c.what << ", the other way round";
+    }
+    const std::string missing = (game->dataDirectory() / "missing").string();
+    const std::string first = (game->dataDirectory() / "first").string();
+    EXPECT_FALSE(fs::sameBytes(missing.c_str(), missing.c_str())) << "a file that cannot be read";
+    EXPECT_FALSE(fs::sameBytes(first.c_str(), missing.c_str()));
 }
 
 TEST_F(StorageTest, a_write_can_be_made_to_fail_for_one_file_alone) {

@@ -128,6 +128,19 @@ TEST(AddonPeds, Utf16FilesReadAsTheirUtf8Text) {
          u"ped_one Caf\u00e9 \u20ac\u0001 \U0001F43A\n",
          {{nameHash("ped_one"), "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x90\xBA"}}},
         {"a lone surrogate is a replacement character", u"p \xD800x\n", {{nameHash("p"), "\xEF\xBF\xBDx"}}},
+        {"the highest pair of surrogates is U+10FFFF",
+         u"p \xDBFF\xDFFFx\n",
+         {{nameHash("p"), "\xF4\x8F\xBF\xBFx"}}},
+        {"the lowest pair is U+10000", u"p \xD800\xDC00x\n", {{nameHash("p"), "\xF0\x90\x80\x80x"}}},
+        {"a lone low surrogate is a replacement character",
+         u"p \xDC00x \xDFFF\n",
+         {{nameHash("p"), "\xEF\xBF\xBDx \xEF\xBF\xBD"}}},
+        {"a high surrogate before a letter outside the low range is one too",
+         u"p \xDBFF\xE000\n",
+         {{nameHash("p"), "\xEF\xBF\xBD\xEE\x80\x80"}}},
+        {"a high surrogate the end of the file cuts off is one too",
+         u"p a\xD83D",
+         {{nameHash("p"), "a\xEF\xBF\xBD"}}},
     };
     for (const Case& c : cases) {
         for (const bool bigEndian : {false, true}) {

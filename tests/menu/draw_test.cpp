@@ -223,6 +223,85 @@ TEST_F(DrawTest, NotificationIsCutTo79Characters) {
     showNotification(text.c_str());
     ASSERT_EQ(game.world.notifications.size(), 1u);
     EXPECT_EQ(game.world.notifications[0], std::string(78, 'n') + "e");
+    // 79 bytes would end inside the fortieth of these letters.
+    std::string accents;
+    for (int i = 0; i < 45; ++i) accents += "\xC3\xA9";
+    showNotification(accents.c_str());
+    EXPECT_EQ(game.world.notifications.at(1), accents.substr(0, 78));
+}
+
+// The game keeps 99 bytes of a text component: a longer line reaches it cut at a whole letter, and ended by
+// "..." so that the player sees it is cut.
+TEST_F(DrawTest, ALineLongerThanTheGameKeepsIsCutAtAWholeLetter) {
+    game.world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+    std::string accents;
+    for (int i = 0; i < 60; ++i) accents += "\xC3\xA9";
+    const std::string exactly(99, 'x');
+    drawMenuLine(accents.c_str(), 200, 2, 63, 438, 3, false, 0xFFFFFFFF, 0.35f, 0, 0x5F465FFF);
+    drawMenuLine(exactly.c_str(), 200, 2, 85, 438, 3, false, 0xFFFFFFFF, 0.35f, 0, 0x5F465FFF);
+    ASSERT_EQ(frame().texts.size(), 2u);
+    EXPECT_EQ(frame().texts[0].text, accents.substr(0, 96) + "...");
+    EXPECT_EQ(frame().texts[1].text, exactly) << "99 bytes are whole";
+}
+
+// The header of a found list: its box as wide as its text, at least the page header's 100 pixels and at most
+// the width of the menu's main bar; a longer text is cut at a whole letter and ends in "...". Widths are the
+// simulated game's, in fractions of the 1280-pixel canvas.
+TEST_F(DrawTest, AFittedHeaderHoldsItsTextWithinTheMenusWidth) {
+    game.world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+    std::string euros;
+    for (int i = 0; i < 40; ++i) euros += "\xE2\x82\xAC";
+    enum class Cut { Whole, ToTheMenusWidth, ToWhatTheGameKeeps };
+    struct Case {
+        const char* what;
+        std::string text;
+        Cut cut;
+    };
+    const Case cases[] = {
+        {"shorter than the page header's box", "Find", Cut::Whole},
+        {"short", "Page 1 of 1", Cut::Whole},
+        {"the find of the players' guide", "Find \"freemode female\": Page 1 of 1", Cut::Whole},
+        {"sixty letters", std::string(60, 'o'), Cut::Whole},
+        {"wider than the menu", std::string(95, 'w'), Cut::ToTheMenusWidth},
+        {"longer than the game keeps", std::string(150, 'l'), Cut::ToTheMenusWidth},
+        {"three-byte letters past 99 bytes", euros, Cut::ToWhatTheGameKeeps},
+    };
+    const float menuWidth = 812.0f / 1280;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame() = {};
+        drawFittedHeader(c.text.c_str());
+        ASSERT_EQ(frame().texts.size(), 1u);
+        const sim::TextDraw& text = frame().texts[0];
+        const sim::RectDraw& box = frame().rects.at(0);
+        EXPECT_EQ(text.font, 1);
+        EXPECT_EQ(text.scale, 0.5f);
+        EXPECT_FLOAT_EQ(box.x - box.width / 2, 150.0f / 1280) << "the page header's place";
+        EXPECT_FLOAT_EQ(text.x, 153.0f / 1280);
+        EXPECT_GE(box.width, 100.0f / 1280 - 1e-6f);
+        EXPECT_LE(box.width, menuWidth + 1e-6f);
+        EXPECT_LE(text.text.size(), 99u);
+        const float textWidth = game.world.textWidthOf(text.text, text.scale, text.font);
+        const float boxEnd = box.x + box.width / 2;
+        EXPECT_LE(text.x + textWidth, boxEnd) << "the text ends inside its box";
+        if (box.width > 100.0f / 1280) {
+            EXPECT_LE(boxEnd - (text.x + textWidth), 3.0f / 1280 + textWidth * 0.1f) << "as wide as its text";
+        }
+        if (c.cut == Cut::Whole) {
+            EXPECT_EQ(text.text, c.text);
+            continue;
+        }
+        ASSERT_GE(text.text.size(), 3u);
+        EXPECT_EQ(text.text.substr(text.text.size() - 3), "...");
+        const std::string kept = text.text.substr(0, text.text.size() - 3);
+        EXPECT_EQ(c.text.rfind(kept, 0), 0u) << "the start of the text, cut at a whole letter";
+        EXPECT_NE(static_cast<unsigned char>(c.text[kept.size()]) & 0xC0, 0x80) << "a whole letter";
+        if (c.cut == Cut::ToTheMenusWidth) {
+            EXPECT_GT(box.width, menuWidth * 0.95f) << "as much as the menu's width holds";
+        } else {
+            EXPECT_GT(text.text.size(), 96u) << "as much as the game keeps";
+        }
+    }
 }
 
 TEST_F(DrawTest, Formatting) {

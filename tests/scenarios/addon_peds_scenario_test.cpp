@@ -5,6 +5,7 @@
 #include "look/addon_peds.h"
 #include "sim_fixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@ using test::Key;
 constexpr std::uint64_t kRequestModel = 0x963D27A58DF860AC;
 constexpr std::uint64_t kIsModelInCdImage = 0x35B9E0803292B641;
 constexpr std::uint64_t kIsModelAPed = 0x75816577FEA6DAD5;
+constexpr std::uint64_t kIsPedHuman = 0xB980061DA992779D;
 
 const std::string kDefaultFile = [] {
     std::string text = "Vestora.ini v2.1\r\nHotkey: 119\r\n";
@@ -66,6 +68,20 @@ class AddonPedsScenario : public test::GameTest {
     std::uint64_t calls(std::uint64_t native) const {
         const auto it = game->world.callCounts.find(native);
         return it == game->world.callCounts.end() ? 0 : it->second;
+    }
+    // The category list drawn beside the skin's categories, top to bottom.
+    std::vector<std::string> categories() const {
+        std::vector<std::string> labels;
+        for (const sim::TextDraw& t : frame().texts)
+            if (std::fabs(t.x - (1280.0f * 0.5f - 112 + 3) / 1280) < 1e-6f) labels.push_back(t.text);
+        return labels;
+    }
+    std::string selectedCategory() const {
+        for (const sim::TextDraw& t : frame().texts)
+            if (std::fabs(t.x - (1280.0f * 0.5f - 112 + 3) / 1280) < 1e-6f &&
+                t.colour == kHighlightColours.text)
+                return t.text;
+        return "";
     }
     // Long enough for any model wait to give up.
     void waitOutStreaming() { game->step(400); }
@@ -131,14 +147,13 @@ TEST_F(AddonPedsScenario, addon_pages_follow_the_catalogue_in_file_order_and_pic
         EXPECT_TRUE(drawn(label)) << label;
     EXPECT_TRUE(game->world.notifications.empty());
 
-    // An animal add-on: the weapons wait; like every model outside the catalogue it lists the four
-    // categories, and the last one changes nothing on the animal.
+    // An animal add-on: the weapons wait, and it lists the categories of the catalogue's animals.
     test::pressKeys(*game, {Key::Back, Key::Down});
     pick();
     EXPECT_EQ(game->world.player().model, hash("vt_wolf_01"));
     EXPECT_TRUE(game->world.player().weapons.empty());
-    for (const char* label : {"Grey Wolf", "Face", "Hair", "Clothing", "Weapon"})
-        EXPECT_TRUE(drawn(label)) << label;
+    EXPECT_TRUE(drawn("Grey Wolf"));
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Face", "Hair", "Clothing"}));
 
     // The menu opened again on the add-on names it; death switches back to the protagonist, armed.
     test::pressKeys(*game, {Key::Back, Key::Back, Key::Back});
@@ -150,6 +165,48 @@ TEST_F(AddonPedsScenario, addon_pages_follow_the_catalogue_in_file_order_and_pic
     game->step(game->world.respawnFrames + 30);
     EXPECT_EQ(game->world.player().model, hash("player_zero"));
     EXPECT_EQ(game->world.player().weapons.size(), 2u);
+}
+
+// What an add-on ped is, the game says: an animal lists the categories of the catalogue's animals whenever it
+// is picked, a human add-on those of every human outside the catalogue.
+TEST_F(AddonPedsScenario, an_addon_animal_has_the_categories_of_the_catalogues_animals) {
+    writeAddonFile(kPlayersFile);
+    openLastPage();
+    press(Key::Left); // page 37: the catalogue's animals
+    pick();
+    const std::vector<std::string> animal = categories();
+    ASSERT_EQ(animal, (std::vector<std::string>{"Face", "Hair", "Clothing"}));
+
+    test::pressKeys(*game, {Key::Back, Key::Right, Key::Down}); // page 38: Grey Wolf
+    const std::uint64_t asked = calls(kIsPedHuman);
+    pick();
+    ASSERT_EQ(game->world.player().model, hash("vt_wolf_01"));
+    const int changes = game->world.modelChanges;
+    EXPECT_GT(calls(kIsPedHuman), asked);
+    EXPECT_EQ(categories(), animal);
+    EXPECT_EQ(selectedCategory(), "Face");
+    press(Key::Up);
+    EXPECT_EQ(selectedCategory(), "Clothing") << "Up from the first category lands on the last";
+    press(Key::Down);
+    EXPECT_EQ(selectedCategory(), "Face");
+
+    // Picked again while wearing it, in this opening and in the next.
+    press(Key::Back);
+    pick();
+    EXPECT_EQ(categories(), animal);
+    test::pressKeys(*game, {Key::Back, Key::Back, Key::Back});
+    ASSERT_TRUE(game->world.playerControl);
+    openLastPage();
+    press(Key::Down);
+    pick();
+    EXPECT_EQ(game->world.modelChanges, changes) << "the picks of the wolf it wore load nothing";
+    EXPECT_EQ(categories(), animal);
+
+    // A human add-on keeps the Weapon category.
+    test::pressKeys(*game, {Key::Back, Key::Up});
+    pick();
+    ASSERT_EQ(game->world.player().model, hash("vt_ranger_m_01"));
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Face", "Hair", "Clothing", "Weapon"}));
 }
 
 TEST_F(AddonPedsScenario, an_addon_the_game_refuses_changes_nothing) {
@@ -232,8 +289,13 @@ TEST_F(AddonPedsScenario, a_look_the_game_cannot_wear_does_not_load) {
         const int changes = game->world.modelChanges;
         openMenu();
         test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
+        const std::uint64_t askedImage = calls(kIsModelInCdImage);
+        const std::uint64_t askedPed = calls(kIsModelAPed);
         press(Key::Select);
         waitOutStreaming();
+        // Both questions a pick asks, whatever the first answer.
+        EXPECT_GE(calls(kIsModelInCdImage), askedImage + 1);
+        EXPECT_EQ(calls(kIsModelAPed), askedPed + 1);
         EXPECT_EQ(game->world.notifications, (std::vector<std::string>{"Model not found.", "Load failed"}));
         EXPECT_EQ(game->world.player().model, hash("player_zero"));
         EXPECT_EQ(game->world.modelChanges, changes);

@@ -120,6 +120,38 @@ TEST_F(SaveLoadScenario, save_with_the_keyboard_confirmed_then_cancelled) {
     EXPECT_FALSE(drawn("Beach Day")); // on the main bar again
 }
 
+// A long name of letters that take more than a byte: the file keeps it whole, and the grid shows as much of
+// it as a name's room holds, ending at a whole letter.
+TEST_F(SaveLoadScenario, a_long_name_is_shown_whole_letters_only) {
+    const auto times = [](int n, const std::string& letter) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += letter;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"45 letters of two bytes", times(45, "\xC3\xA9"), times(39, "\xC3\xA9")},
+        {"30 of three", times(30, "\xE2\x82\xAC"), times(26, "\xE2\x82\xAC")},
+        {"21 of four", times(21, "\xF0\x9F\x90\xBA"), times(19, "\xF0\x9F\x90\xBA")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, c.name});
+        openGrid(2);
+        press(Key::Select, 10); // slot 0
+        EXPECT_EQ(lineOf(game->readDataFile(), 2).rfind("<" + c.name + ">", 0), 0u)
+            << "the file keeps it whole";
+        press(Key::Select); // the grid again
+        EXPECT_TRUE(drawn(c.shown));
+        EXPECT_TRUE(world().notifications.empty());
+    }
+}
+
 TEST_F(SaveLoadScenario, a_keyboard_that_fails_ends_the_save_at_once) {
     start();
     world().keyboardScripts.push_back({2, sim::KeyboardOutcome::Fail, "lost"});
@@ -411,6 +443,72 @@ TEST_F(ConversionScenario, an_original_is_backed_up_once_however_often_the_conve
     openAndClose(1);
     EXPECT_EQ(lineOf(game->readDataFile(), 2).rfind("<Edited>2602752943 2 ", 0), 0u);
     EXPECT_EQ(files().size(), 3u);
+}
+
+// A backup is "the same" only when it holds every byte of the original: an earlier backup that equals the
+// original in its first 8 KB, or holds only the start of it, does not keep it, and the original gets its own.
+TEST_F(ConversionScenario, an_original_that_differs_from_a_backup_late_or_in_length_is_kept_too) {
+    std::string original = "Vestora.ini v1.2\r\nHotkey: 120\r\nOldest 12345 1\r\n";
+    for (int i = 1; i < 25; ++i) original += "\r\n";
+    for (int i = 0; i < 800; ++i) original += "# notes past the lines the plug-in reads\r\n";
+    ASSERT_GT(original.size(), 3u * 8192);
+    std::string changedLate = original;
+    changedLate[8192 + 1000] = '!';
+    struct Case {
+        const char* what;
+        std::string backup;
+    };
+    const Case cases[] = {
+        {"the same first 8 KB, a byte differs after", changedLate},
+        {"the original's first 8 KB alone", original.substr(0, 8192)},
+        {"all of the original but its last byte", original.substr(0, original.size() - 1)},
+        {"the original and a byte more", original + "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startWith(original);
+        std::ofstream(folder / "Vestora.ini.bak", std::ios::binary) << c.backup;
+        openMenu();
+        EXPECT_EQ(backup(), c.backup) << "an earlier backup is never replaced";
+        std::ifstream in(folder / "Vestora.ini.1.bak", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original);
+        EXPECT_EQ(lineOf(game->readDataFile(), 2).rfind("<Oldest>2602752943 1 ", 0), 0u);
+        game.reset();
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// The hotkey does nothing for a player lying dead or being arrested: the menu would close at once for the
+// switch back, so nothing of an opening happens, not the player's control, not the conversion of an old file,
+// not its backup. Up again, the hotkey opens the menu as ever.
+TEST_F(ConversionScenario, the_hotkey_does_nothing_while_the_player_is_down) {
+    constexpr std::uint64_t kSetPlayerControl = 0x8D32347D6D4C40A2;
+    const std::string original = "Vestora.ini v1.2\r\nHotkey: 120\r\nOldest 12345 1";
+    for (const bool arrest : {false, true}) {
+        SCOPED_TRACE(arrest ? "being arrested" : "dead");
+        startWith(original);
+        sim::World& world = game->world;
+        if (arrest)
+            world.arrestPlayer();
+        else
+            world.killPlayer();
+        game->step();
+        const std::uint64_t controls = world.callCounts[kSetPlayerControl];
+        tapHotkey(*game);
+        game->step(5);
+        EXPECT_EQ(world.callCounts[kSetPlayerControl], controls) << "the player's control is not touched";
+        EXPECT_EQ(game->readDataFile(), original) << "not converted";
+        EXPECT_FALSE(std::filesystem::exists(folder / "Vestora.ini.bak")) << "not backed up";
+        EXPECT_TRUE(world.notifications.empty());
+        EXPECT_FALSE(drawn("Vestora v2.1"));
+
+        game->step(world.respawnFrames + world.arrestFrames);
+        openMenu();
+        EXPECT_TRUE(drawn("Vestora v2.1"));
+        EXPECT_EQ(backup(), original);
+        game.reset();
+        std::filesystem::remove_all(folder);
+    }
 }
 
 } // namespace

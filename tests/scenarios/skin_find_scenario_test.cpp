@@ -40,6 +40,12 @@ class SkinFindScenario : public test::GameTest {
         for (const sim::TextDraw& t : frame().texts) n += t.y > 55.0f / 720.0f ? 1 : 0;
         return n;
     }
+    // The page header's text and box: the heading font's line after the title.
+    std::size_t headerIndex() const {
+        for (std::size_t i = 1; i < frame().texts.size(); ++i)
+            if (frame().texts[i].font == 1) return i;
+        return frame().texts.size();
+    }
     std::uint64_t calls(std::uint64_t native) const {
         const auto it = game->world.callCounts.find(native);
         return it == game->world.callCounts.end() ? 0 : it->second;
@@ -255,6 +261,78 @@ TEST_F(SkinFindScenario, a_new_find_searches_the_whole_list) {
     EXPECT_TRUE(drawn("Find \"beach\": Page 1 of 1"));
     EXPECT_EQ(listLines(), 14);
     EXPECT_EQ(highlighted(), "< Beach Female >");
+}
+
+// The found list's header sits in the page header's place, its box as wide as its text; typed words of
+// letters that take three bytes make a header longer than the game keeps of a text, which is cut at a whole
+// letter.
+TEST_F(SkinFindScenario, the_header_box_holds_the_words_found) {
+    const auto times = [](int n, const std::string& letter) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += letter;
+        return out;
+    };
+    const std::string euro = "\xE2\x82\xAC";
+    const std::string tenEuros = times(10, euro);
+    game->world.installAddonModels();
+    writeAddonFile("vt_ranger_m_01 " + times(20, euro) + "\n");
+    openSkinList();
+    struct Case {
+        std::string typed;
+        std::string header;
+    };
+    const Case cases[] = {
+        {"freemode female", "Find \"freemode female\": Page 1 of 1"},
+        {"cop", "Find \"cop\": Page 1 of 1"},
+        // 32 letters, 92 bytes: the header would be 112.
+        {tenEuros + " " + tenEuros + " " + tenEuros,
+         "Find \"" + tenEuros + " " + tenEuros + " " + times(9, euro) + "..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        find(c.typed);
+        const std::size_t at = headerIndex();
+        ASSERT_LT(at, frame().rects.size());
+        const sim::TextDraw& header = frame().texts[at];
+        const sim::RectDraw& box = frame().rects[at];
+        ASSERT_EQ(header.text, c.header);
+        EXPECT_EQ(header.font, 1);
+        const float boxLeft = box.x - box.width / 2;
+        const float boxRight = box.x + box.width / 2;
+        const float textRight = header.x + game->world.textWidthOf(header.text, header.scale, header.font);
+        EXPECT_FLOAT_EQ(boxLeft, 150.0f / 1280);
+        EXPECT_LE(textRight, boxRight) << "the text ends inside its box";
+        EXPECT_LE(boxRight - textRight, 3.0f / 1280 + (textRight - header.x) * 0.1f)
+            << "no wider than its text";
+        EXPECT_LE(boxRight, 0.5f + 406.0f / 1280) << "within the menu";
+        EXPECT_NEAR(box.y - box.height / 2, 0.0f, 1e-6f) << "at the top of the screen";
+        EXPECT_EQ(highlighted().empty(), false);
+    }
+    EXPECT_TRUE(game->world.notifications.empty());
+    press(Key::Back);
+    ASSERT_EQ(frame().texts.at(headerIndex()).text, "Page 1 of 38");
+    EXPECT_FLOAT_EQ(frame().rects.at(headerIndex()).width, 100.0f / 1280) << "the full list's header as ever";
+}
+
+// A player who chose Tab as the hotkey finds with it, as every player does: it means F8.
+TEST_F(SkinFindScenario, tab_is_the_find_and_not_the_hotkey) {
+    start(test::pluginOptions(), [](sim::Game& g) {
+        std::string file = "Vestora.ini v2.1\r\nHotkey: Tab\r\n";
+        for (int i = 0; i < 25; ++i) file += "\r\n";
+        g.writeDataFile(file);
+    });
+    game->tapKey(0x09);
+    game->step(3);
+    EXPECT_FALSE(drawn("Vestora v2.1")) << "Tab opens nothing";
+    openSkinList(); // with F8
+    game->world.keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "cop"});
+    game->step(13);
+    game->holdBoundKey(0x09);
+    game->step();
+    game->releaseBoundKey(0x09);
+    game->step(10);
+    EXPECT_TRUE(drawn("Find \"cop\": Page 1 of 1"));
+    EXPECT_FALSE(game->world.playerControl) << "the menu is still open";
 }
 
 TEST_F(SkinFindScenario, pad_y_and_tab_open_it_in_the_skin_list_only) {

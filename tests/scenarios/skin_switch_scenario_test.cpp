@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -194,6 +195,28 @@ TEST_F(SkinSwitchScenario, DeathWhileTheSaveKeyboardIsOpenCancelsItAndWritesNoth
     EXPECT_TRUE(game->world.playerControl);
 }
 
+// The game may close its keyboard by itself, with no text. A player who dies in the frames after is not shown
+// it again: the prompt ends, nothing is saved, and the switch back runs.
+TEST_F(SkinSwitchScenario, DeathAsTheKeyboardClosesByItselfShowsItNoMore) {
+    startArmedAndPick({Key::Down, Key::Down, Key::Down});
+    test::pressKeys(*game, {Key::Back, Key::Back, Key::Right, Key::Select}); // the "Save" grid
+    const std::string before = game->readDataFile();
+    game->world.keyboardScripts.push_back({400, sim::KeyboardOutcome::Confirm, "Never Saved"});
+    press(Key::Select); // slot 0: the keyboard comes up
+    ASSERT_EQ(game->world.keyboardDisplays, 1);
+    ASSERT_EQ(game->world.keyboardStatus, 0);
+
+    game->world.keyboardShown = false; // closed by the game: the prompt sees no keyboard and waits a frame
+    game->step();
+    game->world.killPlayer();
+    game->step(game->world.respawnFrames + 60);
+    EXPECT_EQ(game->world.keyboardDisplays, 1) << "not shown again";
+    EXPECT_EQ(game->readDataFile(), before);
+    EXPECT_EQ(countOf(game->world.notifications, "Save failed."), 1);
+    EXPECT_TRUE(game->world.playerControl);
+    EXPECT_EQ(game->world.player().model, hash("player_two"));
+}
+
 // Weapons the game gives no object for (the ped lies dead, or the weapon's model is not in hand yet) come
 // along by their hash, with ammunition, tint and components.
 TEST_F(SkinSwitchScenario, WeaponsWithoutObjectsComeAlongByTheirHash) {
@@ -284,6 +307,8 @@ TEST_F(SkinSwitchScenario, ASwitchBackThatNeverLoadsStaysPendingAndTheMenuStillO
         else
             game->world.killPlayer();
         game->step(400); // held down, then a wait that gives up after 5 s
+        EXPECT_EQ(game->world.modelRequests.count(hash("player_two")), 0u)
+            << "the model it asked for is no longer asked for";
         EXPECT_GE(countOf(game->world.notifications, "Switching to player"), 1);
         EXPECT_EQ(game->world.player().model, hash("mp_f_freemode_01"));
         expectArmed(
@@ -304,6 +329,50 @@ TEST_F(SkinSwitchScenario, ASwitchBackThatNeverLoadsStaysPendingAndTheMenuStillO
         game->step((arrest ? game->world.arrestFrames : game->world.respawnFrames) + 30);
         EXPECT_EQ(game->world.player().model, hash("player_two"));
         expectArmed(kUnarmedHash);
+    }
+}
+
+// A model that never loads is waited for 5 s of game time, not a frame less and hardly a frame more, whether
+// a pick or the switch back after a death waits for it.
+TEST_F(SkinSwitchScenario, AModelThatNeverLoadsIsWaitedForFiveSeconds) {
+    constexpr std::uint64_t kRelease = 0xE532F5D78798DAAB;
+    const auto argModel = [](const sim::NativeCall& call) {
+        return call.args.empty() ? 0u : static_cast<std::uint32_t>(call.args[0]);
+    };
+    for (const bool pick : {true, false}) {
+        SCOPED_TRACE(pick ? "a pick" : "the switch back");
+        std::uint32_t model = 0;
+        if (pick) {
+            start(test::pluginOptions("player_two"));
+            game->world.installAddonModels();
+            model = hash("vt_broken_m_01");
+            std::ofstream(game->dataDirectory() / "VestoraAddonPeds.txt") << "vt_broken_m_01\n";
+            openMenu();
+            test::pressKeys(*game, {Key::Right, Key::Select, Key::Left}); // its page, after the catalogue's
+            game->step(13);
+            game->releaseControl(18);
+        } else {
+            startArmedAndPick({Key::Down, Key::Down, Key::Down}); // Freemode Female
+            closeMenu();
+            model = hash("player_two");
+            game->world.models.at(model).loads = false;
+            game->world.killPlayer();
+        }
+        std::uint32_t requestedAt = 0;
+        std::uint32_t releasedAt = 0;
+        for (int frame = 0; frame < 600 && releasedAt == 0; ++frame) {
+            game->step();
+            for (const sim::NativeCall& call : game->frame().calls) {
+                if (call.hash == kRequestModel && argModel(call) == model && requestedAt == 0)
+                    requestedAt = game->world.gameTimer;
+                if (call.hash == kRelease && argModel(call) == model && requestedAt != 0)
+                    releasedAt = game->world.gameTimer;
+            }
+        }
+        ASSERT_NE(requestedAt, 0u);
+        ASSERT_NE(releasedAt, 0u) << "it gives up";
+        EXPECT_GE(releasedAt - requestedAt, 5000u) << "not before 5 s";
+        EXPECT_LE(releasedAt - requestedAt, 5000u + 2 * 16) << "within a frame of 5 s";
     }
 }
 

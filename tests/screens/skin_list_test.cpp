@@ -283,6 +283,22 @@ TEST(SkinFind, BlanksEndTheFoundListAndNoMatchKeepsIt) {
     EXPECT_EQ(applyFind(*find, longText.c_str(), none), FindOutcome::NothingFound);
 }
 
+// A typed text longer than the find keeps is cut at a whole letter: the words found and shown are whole.
+TEST(SkinFind, ATextLongerThanItsRoomKeepsWholeLetters) {
+    const std::string e = "\xC3\xA9";
+    AddonPedList cafe;
+    AddonPedParser parser(cafe);
+    const std::string file = "vt_cafe " + e + e + e + e + "\n";
+    parser.feed(file.data(), file.size());
+    parser.finish();
+    // The room's end falls inside the last letter.
+    const std::string typed = e + std::string(150, ' ') + e + e + e + e;
+    ASSERT_EQ(typed.size(), static_cast<std::size_t>(kFindTextSize));
+    auto find = std::make_unique<SkinFind>();
+    ASSERT_EQ(applyFind(*find, typed.c_str(), cafe), FindOutcome::Found);
+    EXPECT_EQ(std::string(find->text), e + std::string(150, ' ') + e + e + e);
+}
+
 TEST(SkinFind, FoundPagesHoldTwentyLines) {
     struct Case {
         int count, pages, page, lines;

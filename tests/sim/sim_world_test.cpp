@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vestora {
 namespace {
@@ -169,6 +170,54 @@ TEST_F(SimWorldTest, TheLineCountUsesTheTextStyleInForce) {
     UI::_DRAW_TEXT(0.75f, 0.5f);
     EXPECT_EQ(lines(0, false), 3);
     EXPECT_EQ(lines(0.35f, true), 1);
+}
+
+TEST_F(SimWorldTest, TheGameKeeps99BytesOfATextComponent) {
+    std::vector<std::string> errors;
+    world().onError = [&](const std::string& message) { errors.push_back(message); };
+    const std::string kept(99, 'k');
+    const std::string longer = kept + "dropped";
+    for (const std::string* text : {&kept, &longer}) {
+        UI::_SET_TEXT_ENTRY("STRING");
+        UI::_ADD_TEXT_COMPONENT_STRING(text->c_str());
+        UI::_DRAW_TEXT(0.1f, 0.1f);
+    }
+    ASSERT_EQ(world().frame.texts.size(), 2u);
+    EXPECT_EQ(world().frame.texts[0].text, kept);
+    EXPECT_EQ(world().frame.texts[1].text, kept) << "the rest is dropped";
+    ASSERT_EQ(errors.size(), 1u) << "a longer component is a fault of the plug-in";
+    EXPECT_NE(errors[0].find("106 bytes"), std::string::npos) << errors[0];
+}
+
+TEST_F(SimWorldTest, TextIsAsWideAsItsLettersInItsFont) {
+    const std::string accents = "\xC3\xA9\xC3\xA9\xC3\xA9"; // three letters, six bytes
+    EXPECT_FLOAT_EQ(world().textWidthOf(accents, 0.5f, 0), world().textWidthOf(3, 0.5f));
+    EXPECT_FLOAT_EQ(world().textWidthOf("abc", 0.5f, 0), world().textWidthOf(3, 0.5f));
+    EXPECT_LT(world().textWidthOf("abc", 0.5f, 1), world().textWidthOf("abc", 0.5f, 0))
+        << "the heading font is narrower";
+    // The line count measures in the font in force.
+    const std::string heading(70, 'h');
+    auto lines = [&](int font) {
+        UI::SET_TEXT_FONT(font);
+        UI::SET_TEXT_SCALE(0.0f, 0.5f);
+        UI::_BEGIN_TEXT_LINE_COUNT("STRING");
+        UI::_ADD_TEXT_COMPONENT_STRING(heading.c_str());
+        return UI::_GET_TEXT_LINE_COUNT(0.12f, 0.0f);
+    };
+    EXPECT_EQ(lines(0), 2);
+    EXPECT_EQ(lines(1), 1);
+}
+
+TEST_F(SimWorldTest, TheKeyboardLimitCountsLettersNotBytes) {
+    std::string typed;
+    for (int i = 0; i < 70; ++i) typed += "\xC3\xA9";
+    world().keyboardScripts.push_back({1, sim::KeyboardOutcome::Confirm, typed});
+    GAMEPLAY::DISPLAY_ONSCREEN_KEYBOARD(1, "Save Name", "", "Enter a name.", "", "", "", 64);
+    game->step(1);
+    ASSERT_EQ(GAMEPLAY::UPDATE_ONSCREEN_KEYBOARD(), 1);
+    const char* text = GAMEPLAY::GET_ONSCREEN_KEYBOARD_RESULT();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text), typed.substr(0, 128)) << "64 letters of two bytes";
 }
 
 TEST_F(SimWorldTest, KeysDriveTheControlsTheGameBindsToThem) {
