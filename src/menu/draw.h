@@ -42,6 +42,8 @@ void drawMenuItem(const char* text, float marginY, float top, float left, std::u
                   std::uint32_t boxColour);
 void drawPageHeader(const char* text);
 void drawNameGrid(int selected, float left, float top, const SaveNameList& names);
+// The same grid of any 25 names (the look files' pages).
+void drawNameGrid(int selected, float left, float top, const char* const (&names)[kSaveSlots]);
 void drawEditorCell(const char* text, int row, int column, float originX, float originY, bool highlighted);
 
 } // namespace vestora
