@@ -11,8 +11,10 @@
 #include "plugin/plugin.h"
 #include "replay_host.h"
 #include "screens.h"
+#include "screens/save_load.h"
 #include "screens/skin_list.h"
 #include "storage/entry_format.h"
+#include "storage/look_files.h"
 #include "storage/save_slots.h"
 #include "trace.h"
 
@@ -145,6 +147,9 @@ void buildOpening(ScreenBench& s) {
     o.screenHeight = 720;
     if (screen.find[0] != '\0') vestora::applyFind(o.find, screen.find, o.addons);
     o.areaScale = vestora::menuAreaScale(screen.aspect);
+    // The grid's opening lists the look files (all the work folder holds: the most a grid lists).
+    if (screen.mode == vestora::MenuMode::SaveLoad) vestora::openLookPages(o.looks);
+    o.looks.page = screen.lookPage;
 }
 
 // What the menu loop does in one frame besides acting on a key: watch for death, arrest, a cut-scene and the
@@ -364,6 +369,45 @@ void BM_SkinFind(benchmark::State& state, const char* text) {
     state.counters["rows_found"] = found;
 }
 
+// ---- [SECTION] Look files: the listing a grid's opening makes, over the most files it lists
+
+// `fresh`: a new list each time, as each menu opening has (its room taken at the first file); otherwise one
+// list read again and again, as each grid opening of one menu opening does.
+void BM_LookFileList(benchmark::State& state, bool fresh) {
+    vestora::LookFileList kept;
+    const std::uint64_t before = allocationCount.load();
+    for (auto _ : state) {
+        vestora::LookFileList opening;
+        vestora::LookFileList& list = fresh ? opening : kept;
+        vestora::listLookFiles(list);
+        if (list.count != vestora::kMaxLookFiles) state.SkipWithError("the look files were not all listed");
+        benchmark::DoNotOptimize(list.room.get());
+    }
+    state.counters["allocs"] =
+        static_cast<double>(allocationCount.load() - before) / static_cast<double>(state.iterations());
+    state.counters["files"] = vestora::kMaxLookFiles;
+}
+
+void BM_SaveLookFile(benchmark::State& state) {
+    const vestora::Appearance look = appearanceFor(3);
+    bench::replay(nullptr);
+    for (auto _ : state) {
+        if (!vestora::saveLookFile("Saved look", look, vestora::AddonPedList{}))
+            state.SkipWithError("saveLookFile failed");
+    }
+}
+
+void BM_LoadLookFile(benchmark::State& state) {
+    vestora::Appearance look;
+    bench::replay(nullptr);
+    const std::uint64_t before = allocationCount.load();
+    for (auto _ : state) {
+        if (!vestora::loadLookFile("Shared look 1000", look)) state.SkipWithError("loadLookFile failed");
+    }
+    state.counters["allocs"] =
+        static_cast<double>(allocationCount.load() - before) / static_cast<double>(state.iterations());
+}
+
 std::filesystem::path workFolder;
 std::filesystem::path previousFolder;
 
@@ -381,6 +425,7 @@ bool prepare() {
     previousFolder = std::filesystem::current_path();
     std::filesystem::current_path(workFolder);
     writeAddonFile();
+    bench::writeBenchLookFiles("VestoraLooks", bench::kBenchLookFiles);
     for (const bench::Screen& screen : bench::kScreens) {
         auto s = std::make_unique<ScreenBench>();
         s->screen = &screen;
@@ -450,6 +495,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StartUp", BM_StartUp);
     benchmark::RegisterBenchmark("AddonPedRead/Opening", BM_AddonPedRead, true);
     benchmark::RegisterBenchmark("AddonPedRead/Reused", BM_AddonPedRead, false);
+    benchmark::RegisterBenchmark("LookFileList/Opening", BM_LookFileList, true);
+    benchmark::RegisterBenchmark("LookFileList/Reused", BM_LookFileList, false);
+    benchmark::RegisterBenchmark("SaveLookFile", BM_SaveLookFile);
+    benchmark::RegisterBenchmark("LoadLookFile", BM_LoadLookFile);
     // A few rows, a page of the catalogue, every add-on, two words, and nothing (the list is scanned once).
     for (const char* text : {"cop", "Female", "add-on ped", "ped 1999", "zebra"})
         benchmark::RegisterBenchmark(("SkinFind/" + std::string(text)).c_str(), BM_SkinFind, text);

@@ -58,6 +58,7 @@ int controlOf(char key) {
     case 'U': return 188;
     case 'D': return 187;
     case 'F': return 204;
+    case 'N': return 206;
     }
     return -1;
 }
@@ -67,7 +68,7 @@ int controlOf(char key) {
 void press(sim::Game& game, char key) {
     game.step(20);
     const int control = controlOf(key);
-    if (key == 'S' || key == 'B' || key == 'F') {
+    if (key == 'S' || key == 'B' || key == 'F' || key == 'N') {
         game.releaseControl(control);
         game.step();
     } else {
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
             ++failures;
         };
         game.writeDataFile(dataFile);
+        bench::writeBenchLookFiles(game.dataDirectory() / "VestoraLooks", screen.lookFiles);
         game.world.aspectRatio = screen.aspect;
         game.step(2);
         game.tapKey(kHotkey);

@@ -10,7 +10,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 mkdir -p build/fuzz/findings
 status=0
-for target in entry entry_editor settings old_entry file addon; do
+for target in entry entry_editor settings old_entry file addon look; do
   work=$root/build/fuzz/corpus/$target
   mkdir -p "$work"
   # The editor target reads entry lines, so it starts from their seeds.

@@ -15,7 +15,7 @@
 
 namespace vestora::test {
 
-enum class Key { Select, Back, Left, Right, Up, Down, Find };
+enum class Key { Select, Back, Left, Right, Up, Down, Find, NextPage, PreviousPage };
 
 inline constexpr int kF8 = 119;
 inline constexpr int kF9 = 120;
@@ -32,11 +32,13 @@ struct MenuControl {
     int control;
     Key key;
 };
-// 204 is FRONTEND_Y (Y on the pad, Tab on the keyboard), read in the skin list only.
+// 204 is FRONTEND_Y (Y on the pad, Tab on the keyboard), read in the skin list only; 206 and 205 are
+// FRONTEND_RB and FRONTEND_LB (RB and LB, E and Q), read in the save/load grid only.
 inline constexpr MenuControl kMenuControls[] = {
-    {18, Key::Select}, {177, Key::Back}, {189, Key::Left}, {34, Key::Left},
-    {190, Key::Right}, {35, Key::Right}, {188, Key::Up},   {32, Key::Up},
-    {187, Key::Down},  {33, Key::Down},  {204, Key::Find},
+    {18, Key::Select},        {177, Key::Back}, {189, Key::Left}, {34, Key::Left},
+    {190, Key::Right},        {35, Key::Right}, {188, Key::Up},   {32, Key::Up},
+    {187, Key::Down},         {33, Key::Down},  {204, Key::Find}, {206, Key::NextPage},
+    {205, Key::PreviousPage},
 };
 
 inline int controlOf(Key key) {
@@ -53,11 +55,12 @@ inline Key keyOfControl(int control) {
 }
 
 // Works one menu control once the previous action's 200 ms have passed, then lets the plug-in act on it:
-// Select, Back and Find count when released, a direction while held.
+// Select, Back, Find and the page turns count when released, a direction while held.
 inline void pressControl(sim::Game& game, int control, int settleFrames = 2) {
     game.step(13);
     const Key key = keyOfControl(control);
-    if (key == Key::Select || key == Key::Back || key == Key::Find) {
+    if (key == Key::Select || key == Key::Back || key == Key::Find || key == Key::NextPage ||
+        key == Key::PreviousPage) {
         game.releaseControl(control);
         game.step();
     } else {

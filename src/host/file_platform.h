@@ -1,6 +1,6 @@
 #pragma once
 // The platform's file primitives under the careful file operations of host/file_system.h. Each binding
-// implements them: src/host/win/ on Windows, src/host/posix/ in the Linux builds.
+// implements them: src/host/win/ on Windows, src/host/posix/ in the Linux builds. Paths are UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,5 +28,13 @@ MoveStatus moveIntoPlace(const std::string& temp, const char* path, bool replace
 void removeFile(const std::string& path);
 // Anything there, even what cannot be read.
 bool pathExists(const char* path);
+// Makes the folder; true when it is there afterwards (made now or before), false when it cannot be made or
+// something else has the name.
+bool makeFolder(const char* path);
+// Hands each entry of the folder to visit (its name, and whether it is a file: a regular file or a link to
+// one) until visit returns false. False when the folder cannot be read. On Windows the names are UTF-8 (a
+// name that has none is left out); elsewhere they are the bytes the file system holds.
+using FolderVisit = bool (*)(void* context, const char* name, bool isFile);
+bool readFolder(const char* path, FolderVisit visit, void* context);
 
 } // namespace vestora::fs::platform

@@ -126,6 +126,14 @@ bool exists(const char* path) {
     return pathExists(path);
 }
 
+bool makeFolder(const char* path) {
+    return platform::makeFolder(path);
+}
+
+bool readFolder(const char* path, FolderVisit visit, void* context) {
+    return platform::readFolder(path, visit, context);
+}
+
 bool replaceFile(const char* path, std::string_view bytes) {
     TempWriter writer(path);
     writer.write(bytes.data(), bytes.size());

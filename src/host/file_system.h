@@ -19,6 +19,13 @@ ReadStatus readFirstLines(const char* path, int lineCount, std::string& out);
 
 bool exists(const char* path);
 
+// Makes a folder (paths are UTF-8 throughout); true when it is there afterwards, made now or before.
+bool makeFolder(const char* path);
+// Hands the folder's entries to visit, one at a time, until it returns false; false when the folder cannot be
+// read (missing, or not a folder). Nothing is kept: the caller keeps what it needs.
+using FolderVisit = bool (*)(void* context, const char* name, bool isFile);
+bool readFolder(const char* path, FolderVisit visit, void* context);
+
 // Reads at most maxBytes from the start of the file in pieces, handing each to sink until it returns false.
 // Memory stays at one small buffer whatever the file's size. Missing and Unreadable as for readFirstLines; a
 // file that fails part-way is Unreadable, after sink has seen the pieces read before.

@@ -142,11 +142,17 @@ void drawKeyboardTitle(const char* title) {
 }
 
 void drawNameGrid(int selected, float left, float top, const SaveNameList& names) {
+    const char* texts[kSaveSlots];
+    for (int i = 0; i < kSaveSlots; ++i) texts[i] = names[static_cast<std::size_t>(i)].data();
+    drawNameGrid(selected, left, top, texts);
+}
+
+void drawNameGrid(int selected, float left, float top, const char* const (&names)[kSaveSlots]) {
     for (int i = 0; i < kSaveSlots; ++i) {
         const int column = i / 5;
         const int row = i % 5;
         const ColourPair& colours = i == selected ? kHighlightColours : kNormalColours;
-        drawMenuItem(names[static_cast<std::size_t>(i)].data(), 5, top + 34.0f * static_cast<float>(row),
+        drawMenuItem(names[i], 5, top + 34.0f * static_cast<float>(row),
                      left + 204.0f * static_cast<float>(column), colours.text, colours.box);
     }
 }

@@ -48,6 +48,8 @@ void drawKeyboardTitle(const char* title);
 // menu's width; a longer text is cut at a whole letter and ends in "...".
 void drawFittedHeader(const char* text);
 void drawNameGrid(int selected, float left, float top, const SaveNameList& names);
+// The same grid of any 25 names (the look files' pages).
+void drawNameGrid(int selected, float left, float top, const char* const (&names)[kSaveSlots]);
 void drawEditorCell(const char* text, int row, int column, float originX, float originY, bool highlighted);
 
 } // namespace vestora

@@ -16,8 +16,20 @@ enum MainBarItem : std::int32_t {
     kMainBarItems = 4
 };
 
-// Find opens the skin list's search; only the skin list polls for it.
-enum class MenuAction : std::int32_t { None = 0, Select, Back, Left, Right, Up, Down, Find };
+// Find opens the skin list's search; only the skin list polls for it. NextPage and PreviousPage turn the
+// pages of the save/load grid; only that grid polls for them.
+enum class MenuAction : std::int32_t {
+    None = 0,
+    Select,
+    Back,
+    Left,
+    Right,
+    Up,
+    Down,
+    Find,
+    NextPage,
+    PreviousPage
+};
 
 struct MenuCursor {
     std::array<std::int32_t, 5> x{}; // indexed by MenuMode

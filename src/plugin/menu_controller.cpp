@@ -100,6 +100,12 @@ MenuAction pollMenuAction() {
     // FRONTEND_Y: Y on the pad, Tab on the keyboard. Asked in the skin list only, so no other screen's
     // frame changes.
     if (menuMode == MenuMode::SkinList && CONTROLS::IS_CONTROL_JUST_RELEASED(2, 204)) return MenuAction::Find;
+    // FRONTEND_RB and FRONTEND_LB: RB and LB on the pad, E and Q on the keyboard. Asked in the save/load grid
+    // only, so no other screen's frame changes.
+    if (menuMode == MenuMode::SaveLoad && CONTROLS::IS_CONTROL_JUST_RELEASED(2, 206))
+        return MenuAction::NextPage;
+    if (menuMode == MenuMode::SaveLoad && CONTROLS::IS_CONTROL_JUST_RELEASED(2, 205))
+        return MenuAction::PreviousPage;
     return MenuAction::None;
 }
 
@@ -169,9 +175,12 @@ void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance) {
     const float screenWidth = opening.screenWidth;
     drawMenuLine(opening.title, 250, 3, 0, 0, 3, false, kHeadingColours.text, 0.6f, 1, kHeadingColours.box);
     drawMainBar(cursor.xOf(MenuMode::MainBar), screenWidth * 0.5f - 406, 41, opening.skinLabel);
-    if (menuMode == MenuMode::SaveLoad) {
+    if (menuMode == MenuMode::SaveLoad && opening.looks.page == 0) {
         drawNameGrid(cursor.yOf(MenuMode::SaveLoad) + 5 * cursor.xOf(MenuMode::SaveLoad),
                      (screenWidth - 1016) * 0.5f, (opening.screenHeight - 110) * 0.5f, opening.saveNames);
+    } else if (menuMode == MenuMode::SaveLoad) {
+        drawLookPage(opening.looks, cursor.yOf(MenuMode::SaveLoad) + 5 * cursor.xOf(MenuMode::SaveLoad),
+                     (screenWidth - 1016) * 0.5f, (opening.screenHeight - 110) * 0.5f);
     }
     if (menuMode == MenuMode::SkinList && opening.find.shown)
         drawFoundList(opening.find, screenWidth * 0.5f - 202, 63, opening.addons);
@@ -247,10 +256,14 @@ bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearanc
     MenuCursor& cursor = opening.cursor;
     bool closing = false;
     switch (menuMode) {
-    case MenuMode::MainBar: handleMainBarKey(action, cursor, closing); break;
+    case MenuMode::MainBar:
+        handleMainBarKey(action, cursor, closing);
+        // A look file copied in while the game runs shows at the next opening of a grid.
+        if (menuMode == MenuMode::SaveLoad) openLookPages(opening.looks);
+        break;
     case MenuMode::SaveLoad: {
-        const SaveLoadResult result =
-            handleSaveLoadKey(action, appearance, cursor, opening.weaponState, switching);
+        const SaveLoadResult result = handleSaveLoadKey(action, appearance, cursor, opening.weaponState,
+                                                        switching, opening.looks, opening.addons);
         if (result == SaveLoadResult::Saved) readSaveNames(opening.saveNames);
         if (result == SaveLoadResult::LoadAttempted) followModel(opening, appearance);
         break;

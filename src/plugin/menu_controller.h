@@ -6,6 +6,7 @@
 #include "menu/menu_state.h"
 #include "plugin/script_record.h"
 #include "screens/category_screens.h"
+#include "screens/save_load.h"
 #include "screens/skin_list.h"
 #include "storage/save_slots.h"
 
@@ -20,6 +21,7 @@ struct MenuOpening {
     WeaponEntry weaponState{};
     MenuCursor cursor{};
     SaveNameList saveNames{};
+    LookPages looks; // the save/load grid's page and the look files, listed when a grid opens
     char title[32] = "";
     AddonPedList addons;        // the player's add-on peds, read at opening
     SkinFind find;              // the skin list's found list, while one is shown

@@ -149,7 +149,9 @@ void handleSlotPanelKey(MenuAction action, Appearance& appearance, int category,
     case MenuAction::Up:
     case MenuAction::Down: stepValues(action, appearance, slot, column); break;
     case MenuAction::None:
-    case MenuAction::Find: break;
+    case MenuAction::Find:
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage: break;
     }
 }
 
@@ -179,7 +181,9 @@ void handleClothingKey(MenuAction action, Appearance& appearance, MenuCursor& cu
             stepValues(action, appearance, clothingRowSlot(r + 2, freemode, protagonist), c);
         break;
     case MenuAction::None:
-    case MenuAction::Find: break;
+    case MenuAction::Find:
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage: break;
     }
 }
 

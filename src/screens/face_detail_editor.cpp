@@ -141,7 +141,9 @@ void handleFaceDetailKey(MenuAction action, Appearance& appearance, MenuCursor& 
             grid::moveRow(action, cursor, rows);
         break;
     case MenuAction::None:
-    case MenuAction::Find: break;
+    case MenuAction::Find:
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage: break;
     }
 }
 

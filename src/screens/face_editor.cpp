@@ -90,7 +90,9 @@ void handleBaseFaceKey(MenuAction action, Appearance& appearance, MenuCursor& cu
             grid::moveRow(action, cursor, kBaseFaceRows);
         break;
     case MenuAction::None:
-    case MenuAction::Find: break;
+    case MenuAction::Find:
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage: break;
     }
 }
 
@@ -114,7 +116,9 @@ void handleFaceShapeKey(MenuAction action, Appearance& appearance, MenuCursor& c
         }
         break;
     case MenuAction::None:
-    case MenuAction::Find: break;
+    case MenuAction::Find:
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage: break;
     }
 }
 

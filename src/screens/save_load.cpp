@@ -8,6 +8,7 @@
 #include "host/script_host.h"
 #include "look/skin_switch.h"
 #include "menu/draw.h"
+#include "storage/look_format.h"
 #include "storage/save_slots.h"
 
 #include <cstring>
@@ -23,6 +24,35 @@ constexpr std::size_t kMaxResultBytes = 256;
 
 int wrapped(int value) {
     return value < 0 ? kGridSize - 1 : value >= kGridSize ? 0 : value;
+}
+
+bool readLook(const LookSource& source, Appearance& appearance) {
+    return source.fileName != nullptr ? loadLookFile(source.fileName, appearance)
+                                      : loadSlot(source.slot, appearance);
+}
+
+// Select on a cell of a page of look files. Saving asks for the name ("Look Name"), the file's own for a
+// filled cell, and ends on the main bar as a slot's save does; loading an empty cell does nothing.
+SaveLoadResult selectLookCell(int cell, Appearance& appearance, MenuCursor& cursor, WeaponEntry& weaponState,
+                              SwitchState& switching, LookPages& pages, const AddonPedList& addons) {
+    const int index = (pages.page - 1) * kGridCells + cell;
+    const char* name = index >= 0 && index < pages.files.count ? pages.files[index] : nullptr;
+    const std::int32_t operation = cursor.xOf(MenuMode::MainBar);
+    if (operation == kSaveItem) {
+        menuMode = MenuMode::MainBar;
+        char typed[kMaxResultBytes + 1];
+        if (askOnScreenKeyboard("Look Name", name != nullptr ? name : "", kLookNameLetters, typed,
+                                sizeof typed) &&
+            typed[0] != '\0' && saveLookFile(typed, appearance, addons))
+            return SaveLoadResult::Saved;
+        showNotification("Save failed.");
+        return SaveLoadResult::Nothing;
+    }
+    if (operation == kLoadItem && name != nullptr) {
+        loadLook(LookSource{0, name}, appearance, weaponState, switching);
+        return SaveLoadResult::LoadAttempted;
+    }
+    return SaveLoadResult::Nothing;
 }
 
 } // namespace
@@ -76,13 +106,14 @@ std::string askSaveName() {
     return name;
 }
 
-void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching) {
+void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& weaponState,
+              SwitchState& switching) {
     std::uint32_t& returnModel = switching.returnModel;
     CarriedWeaponList& snapshotA = switching.snapshotA;
     CarriedWeaponList& snapshotB = switching.snapshotB;
     // Read into a copy: a look that cannot be worn leaves the record, and so the main bar, as it was.
     Appearance loaded = appearance;
-    if (!loadSlot(slot, loaded)) {
+    if (!readLook(source, loaded)) {
         showNotification("Load failed");
         return;
     }
@@ -119,13 +150,54 @@ void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, Switch
     rememberPed(appearance, newPed);
 }
 
+void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching) {
+    loadLook(LookSource{slot, nullptr}, appearance, weaponState, switching);
+}
+
+int lookPageCount(int fileCount) {
+    return 1 + fileCount / kGridCells + 1;
+}
+
+void openLookPages(LookPages& pages) {
+    listLookFiles(pages.files);
+    const int last = lookPageCount(pages.files.count) - 1;
+    if (pages.page > last) pages.page = last;
+}
+
+void drawLookPage(const LookPages& pages, int selected, float left, float top) {
+    char header[64] = "Looks: ";
+    appendText(header, sizeof header,
+               counterLabel("Page ", pages.page + 1, lookPageCount(pages.files.count)).text);
+    drawPageHeader(header);
+    // A name longer than a slot's is shown cut, at a whole letter.
+    char shown[kGridCells][kSaveNameSize];
+    const char* cells[kGridCells];
+    const int first = (pages.page - 1) * kGridCells;
+    for (int i = 0; i < kGridCells; ++i) {
+        const int index = first + i;
+        if (index < 0 || index >= pages.files.count) {
+            cells[i] = " ";
+            continue;
+        }
+        const std::string_view name = pages.files[index];
+        const std::size_t length = wholeLetterBytes(name, kSaveNameSize - 1);
+        std::memcpy(shown[i], name.data(), length);
+        shown[i][length] = '\0';
+        cells[i] = shown[i];
+    }
+    drawNameGrid(selected, left, top, cells);
+}
+
 SaveLoadResult handleSaveLoadKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,
-                                 WeaponEntry& weaponState, SwitchState& switching) {
+                                 WeaponEntry& weaponState, SwitchState& switching, LookPages& pages,
+                                 const AddonPedList& addons) {
     std::int32_t& x = cursor.xOf(MenuMode::SaveLoad);
     std::int32_t& y = cursor.yOf(MenuMode::SaveLoad);
     switch (action) {
     case MenuAction::Select: {
         const int slot = wrapped(x) * kGridSize + wrapped(y);
+        if (pages.page > 0)
+            return selectLookCell(slot, appearance, cursor, weaponState, switching, pages, addons);
         const std::int32_t operation = cursor.xOf(MenuMode::MainBar);
         if (operation == kSaveItem) {
             menuMode = MenuMode::MainBar;
@@ -148,6 +220,12 @@ SaveLoadResult handleSaveLoadKey(MenuAction action, Appearance& appearance, Menu
     case MenuAction::Up:
     case MenuAction::Down:
         y = stepping::wrapped(action == MenuAction::Down, y, 0, kGridSize - 1);
+        return SaveLoadResult::Nothing;
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage:
+        // The cell keeps its place in the grid.
+        pages.page = stepping::wrapped(action == MenuAction::NextPage, pages.page, 0,
+                                       lookPageCount(pages.files.count) - 1);
         return SaveLoadResult::Nothing;
     case MenuAction::None:
     case MenuAction::Find: return SaveLoadResult::Nothing;

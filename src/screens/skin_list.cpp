@@ -158,7 +158,9 @@ void handleFoundListKey(MenuAction action, Appearance& appearance, MenuCursor& c
                                       foundPageLines(find.page, find.count) - 1);
         break;
     case MenuAction::Find: runFind(find, addons); break;
-    case MenuAction::None: break;
+    case MenuAction::None:
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage: break;
     }
 }
 
@@ -276,7 +278,9 @@ void handleSkinListKey(MenuAction action, Appearance& appearance, MenuCursor& cu
         line = stepping::wrapped(action == MenuAction::Down, line, 0, skinPageLines(row, addons.count) - 1);
         break;
     case MenuAction::Find: runFind(find, addons); break;
-    case MenuAction::None: break;
+    case MenuAction::None:
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage: break;
     }
 }
 

@@ -54,7 +54,9 @@ void handleTattooKey(MenuAction action, Appearance& appearance, MenuCursor& curs
         }
         break;
     case MenuAction::None:
-    case MenuAction::Find: break;
+    case MenuAction::Find:
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage: break;
     }
 }
 

@@ -153,7 +153,9 @@ void handleWeaponKey(MenuAction action, Appearance& appearance, MenuCursor& curs
             line = stepping::wrapped(true, line, 0, lastLine);
         break;
     case MenuAction::None:
-    case MenuAction::Find: break;
+    case MenuAction::Find:
+    case MenuAction::NextPage:
+    case MenuAction::PreviousPage: break;
     }
 }
 

@@ -12,10 +12,10 @@ namespace vestora {
 namespace {
 
 // The keys the menu reads itself: Enter and Space select, Backspace and Escape go back, the arrows and
-// W, A, S, D move, Tab finds in the skin list. As the hotkey, releasing one of them in the menu would close
-// it instead.
-constexpr std::int32_t kMenuKeys[] = {0x0D, 0x20, 0x08, 0x1B, 0x25, 0x26, 0x27,
-                                      0x28, 0x57, 0x41, 0x53, 0x44, 0x09};
+// W, A, S, D move, Tab finds in the skin list, E and Q turn the save/load grid's pages. As the hotkey,
+// releasing one of them in the menu would close it instead.
+constexpr std::int32_t kMenuKeys[] = {0x0D, 0x20, 0x08, 0x1B, 0x25, 0x26, 0x27, 0x28,
+                                      0x57, 0x41, 0x53, 0x44, 0x09, 0x45, 0x51};
 
 bool canOpenMenu(std::int32_t code) {
     if (!isUsableKeyCode(code) || !isKeyboardKeyCode(code)) return false;

@@ -12,7 +12,7 @@ inline constexpr std::int32_t kDefaultHotkey = 119; // F8
 // The hotkey line after "Hotkey: ": a virtual-key code or a key name, then optionally "Pad: " and a
 // controller combination. A number is read as it always was, so "Hotkey: 120 Pad: off" still gives an older
 // reader 120. A key no keyboard sends, or one the menu reads itself (Enter, Space, Backspace, Escape, the
-// arrows, W, A, S, D, Tab), means F8, as an unknown name does.
+// arrows, W, A, S, D, Tab, E, Q), means F8, as an unknown name does.
 void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad);
 
 } // namespace vestora

@@ -177,6 +177,44 @@ TEST_F(StorageTest, two_files_are_the_same_only_when_they_hold_the_same_bytes) {
     EXPECT_FALSE(fs::sameBytes(first.c_str(), missing.c_str()));
 }
 
+// Folders: made once, read entry by entry until the reader has enough; a file is no folder.
+TEST_F(StorageTest, folders_are_made_and_read) {
+    const auto visit = [](void* context, const char* name, bool isFile) {
+        auto& seen = *static_cast<std::vector<std::string>*>(context);
+        seen.push_back(std::string(name) + (isFile ? "" : "/"));
+        return seen.size() < 3;
+    };
+    std::vector<std::string> seen;
+    EXPECT_FALSE(fs::readFolder("Looks", visit, &seen));
+    EXPECT_TRUE(fs::makeFolder("Looks"));
+    EXPECT_TRUE(fs::makeFolder("Looks"));
+    EXPECT_TRUE(fs::readFolder("Looks", visit, &seen));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"../", "./"})); // the folder itself and its parent
+    for (const char* name : {"Looks/a.txt", "Looks/b.txt", "Looks/c.txt", "Looks/d.txt"})
+        ASSERT_TRUE(fs::replaceFile(name, "x"));
+    std::filesystem::create_symlink("a.txt", game->dataDirectory() / "Looks" / "link.txt");
+    std::filesystem::create_directory(game->dataDirectory() / "Looks" / "folder.txt");
+    std::vector<std::string> all;
+    EXPECT_TRUE(fs::readFolder(
+        "Looks",
+        [](void* context, const char* name, bool isFile) {
+            static_cast<std::vector<std::string>*>(context)->push_back(std::string(name) +
+                                                                       (isFile ? "" : "/"));
+            return true;
+        },
+        &all));
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<std::string>{"../", "./", "a.txt", "b.txt", "c.txt", "d.txt", "folder.txt/",
+                                             "link.txt"}));
+    seen.clear();
+    EXPECT_TRUE(fs::readFolder("Looks", visit, &seen));
+    EXPECT_EQ(seen.size(), 3u); // the reader said it had enough
+    EXPECT_FALSE(fs::readFolder("Looks/a.txt", visit, &seen));
+    EXPECT_FALSE(fs::makeFolder("Looks/a.txt"));
+    EXPECT_FALSE(fs::makeFolder("Missing/Looks"));
+}
+
 TEST_F(StorageTest, a_write_can_be_made_to_fail_for_one_file_alone) {
     fs::failStepForTest(fs::FailStep::Write, "other.txt");
     EXPECT_FALSE(fs::replaceFile("other.txt", "other"));

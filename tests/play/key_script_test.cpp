@@ -6,8 +6,9 @@ namespace play {
 namespace {
 
 TEST(key_script_test, parses_every_kind_of_token) {
-    const KeyScript script = parseKeyScript("  F8 f12 Right*2 enter Back Esc Up Down Left tab wait:250 "
-                                            "type:Mine type:'My Look' type: kill arrest");
+    const KeyScript script =
+        parseKeyScript("  F8 f12 Right*2 enter Back Esc Up Down Left tab e RB q lb wait:250 "
+                       "type:Mine type:'My Look' type: kill arrest");
     ASSERT_TRUE(script.ok()) << script.error;
     const std::vector<Step> expected = {
         {StepKind::FunctionKey, 119, {}},
@@ -21,6 +22,10 @@ TEST(key_script_test, parses_every_kind_of_token) {
         {StepKind::Control, kControlDown, {}},
         {StepKind::Control, kControlLeft, {}},
         {StepKind::Control, kControlFind, {}},
+        {StepKind::Control, kControlNextPage, {}},
+        {StepKind::Control, kControlNextPage, {}},
+        {StepKind::Control, kControlPreviousPage, {}},
+        {StepKind::Control, kControlPreviousPage, {}},
         {StepKind::Wait, 250, {}},
         {StepKind::Type, 0, "Mine"},
         {StepKind::Type, 0, "My Look"},

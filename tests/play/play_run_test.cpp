@@ -129,6 +129,19 @@ TEST_F(PlayRun, a_typed_save_name_reaches_the_data_file) {
     EXPECT_NE(readFile(dir / "Vestora.ini").find("<Work Look>"), std::string::npos);
 }
 
+// E turns the grid to its look files: a look saved in a file is Michael again after a pick.
+TEST_F(PlayRun, a_look_file_is_saved_and_loaded) {
+    const RunResult run = runPlay(
+        "--dir " + shellQuote(dir.string()) +
+        " --keys \"F8 Right Right Enter E type:Mine Enter Left Enter Down*3 Enter Back Back Right Right "
+        "Enter Enter\" --state");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(
+        readFile(dir / "VestoraLooks" / "Mine.txt").rfind("Vestora look 1\r\nModel: player_zero\r\n", 0), 0u);
+    EXPECT_NE(run.out.find("\"displayName\": \"Michael\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"notifications\": []"), std::string::npos) << run.out;
+}
+
 TEST_F(PlayRun, tab_in_the_skin_list_finds_by_the_typed_words) {
     const RunResult run = runPlay("--dir " + shellQuote(dir.string()) +
                                   " --keys \"F8 Right Enter type:'cop fem' Tab Enter\" --state");
@@ -177,6 +190,11 @@ TEST_F(PlayRun, without_a_terminal_the_demo_runs_and_says_where_its_picture_is) 
     EXPECT_NE(run.out.find("Screenshot: " + (dir / "demo.png").string()), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(dir / "demo.png"));
     EXPECT_NE(readFile(dir / "Vestora.ini").find("<Demo>"), std::string::npos);
+    // and a look file, on the Save grid's second page
+    EXPECT_EQ(readFile(dir / "VestoraLooks" / "Demo look.txt")
+                  .rfind("Vestora look 1\r\nModel: mp_f_freemode_01\r\n", 0),
+              0u);
+    EXPECT_NE(run.out.find("Look files: " + (dir / "VestoraLooks").string()), std::string::npos) << run.out;
 }
 
 } // namespace

@@ -36,7 +36,8 @@ TEST(terminal_input_test, decodes_the_keys_of_common_terminals) {
         {"\x1b", false, {}, "\x1b"},                                  // maybe the start of a sequence
         {"\x1b", true, {{InputKey::Escape}}, ""},
         {"a\x1b[1", false, {{InputKey::Char, 'a'}}, "\x1b[1"},
-        {"\x1b[5~\x1b[200~", false, {}, ""}, // keys the menu has no use for are dropped
+        {"\x1b[5~\x1b[6~", false, {{InputKey::PageUp}, {InputKey::PageDown}}, ""}, // the grid's pages
+        {"\x1b[2~\x1b[200~", false, {}, ""}, // keys the menu has no use for are dropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));

@@ -123,6 +123,8 @@ TEST_F(MenuTest, EveryMenuControlActs) {
         {18, {Key::Right}, Shows::Drawn, "Page 1 of 37"},
         {177, {}, Shows::Closed, "Vestora v2.1"},
         {204, {Key::Right, Key::Select}, Shows::Drawn, "Find \"michael\": Page 1 of 1"}, // typed below
+        {206, {Key::Right, Key::Right, Key::Select}, Shows::Drawn, "Looks: Page 2 of 2"},
+        {205, {Key::Right, Key::Right, Key::Select}, Shows::Drawn, "Looks: Page 2 of 2"}, // wraps to the last
     };
     ASSERT_EQ(std::size(cases), std::size(test::kMenuControls));
     for (const Case& c : cases) {

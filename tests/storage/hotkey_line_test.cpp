@@ -86,10 +86,10 @@ TEST(hotkey_line_test, keys_that_cannot_open_the_menu_mean_f8) {
           "218", "224", "232"}},
         {"left and right Shift, Ctrl, Alt: the handler gets one code each", {"160", "161", "164", "165"}},
         {"the menu's own, by number",
-         {"13", "32", "8", "27", "37", "38", "39", "40", "87", "65", "83", "68", "9"}},
+         {"13", "32", "8", "27", "37", "38", "39", "40", "87", "65", "83", "68", "9", "69", "81"}},
         {"the menu's own, by name",
          {"Enter", "space", "BACKSPACE", "Escape", "Esc", "Left", "up", "Right", "Down", "W", "a", "S", "d",
-          "Enter Pad: off", "Tab", "tab Pad: off"}},
+          "Enter Pad: off", "Tab", "tab Pad: off", "E", "q"}},
     };
     for (const Group& group : meanF8) {
         for (const char* value : group.values) {
@@ -104,8 +104,8 @@ TEST(hotkey_line_test, keys_that_cannot_open_the_menu_mean_f8) {
         std::int32_t hotkey;
     };
     const Case work[] = {
-        {"48", 48},  {"49", 49},    {"57", 57},   {"19", 0x13}, {"12", 12},   {"16", 16},   {"E", 0x45},
-        {"Q", 0x51}, {"Shift", 16}, {"146", 146}, {"166", 166}, {"192", 192}, {"254", 254}, {"CapsLock", 20},
+        {"48", 48},    {"49", 49},   {"57", 57},   {"19", 0x13}, {"12", 12},   {"16", 16},   {"R", 0x52},
+        {"F", 0x46},   {"Shift", 16}, {"146", 146}, {"166", 166}, {"192", 192}, {"254", 254}, {"CapsLock", 20},
     };
     for (const Case& c : work) {
         std::int32_t hotkey = 77;

@@ -133,14 +133,14 @@ void checkF8(bool ok, DWORD late, const std::string& what) {
                                .c_str());
 }
 
-// Menu controls of input group 2, as a player presses them: Select and Back are released, directions held
-// for one frame.
-enum class Key { Select = 18, Back = 177, Left = 189, Right = 190, Up = 188, Down = 187 };
+// Menu controls of input group 2, as a player presses them: Select, Back and the page turns (RB, E) are
+// released, directions held for one frame.
+enum class Key { Select = 18, Back = 177, Left = 189, Right = 190, Up = 188, Down = 187, NextPage = 206 };
 
 void press(Key key, int settleFrames = 2) {
     waitActionInterval();
     const int control = static_cast<int>(key);
-    if (key == Key::Select || key == Key::Back) {
+    if (key == Key::Select || key == Key::Back || key == Key::NextPage) {
         game().releaseControl(control);
         game().step();
     } else {
@@ -407,6 +407,85 @@ void namedHotkeySession(const std::string& plugin) {
     FreeLibrary(asi);
 }
 
+// A file by its UTF-16 name, as Windows holds it; empty when there is none.
+std::string readWide(const wchar_t* path) {
+    const HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::string bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+    CloseHandle(file);
+    return bytes;
+}
+
+bool writeWide(const wchar_t* path, const std::string& bytes) {
+    const HANDLE file =
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD wrote = 0;
+    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr) &&
+                    wrote == bytes.size();
+    CloseHandle(file);
+    return ok;
+}
+
+// Look files on the shipped binary: saved under a name of any script through the wide file functions,
+// listed with a file copied in by hand, loaded back; a typed path stays in the folder.
+void lookFileSession(const std::string& plugin) {
+    sim::Game g;
+    g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
+    HMODULE asi = LoadLibraryA(plugin.c_str());
+    check(asi != nullptr, "look files: Vestora.asi loads");
+    if (!asi) return;
+    g.step(3);
+    const std::string dataFile = g.readDataFile();
+    const DWORD late = tapF8();
+    checkF8(!g.world.playerControl, late, "look files: F8 opens the menu");
+    press(Key::Right);
+    press(Key::Right);
+    press(Key::Select);
+    press(Key::NextPage);
+    check(g.frame().hasText("Looks: Page 2 of 2"), "look files: RB turns the Save grid to the look files");
+    g.world.keyboardScripts.push_back({4, sim::KeyboardOutcome::Confirm, "Caf\xC3\xA9 \xE5\xA4\x9C"});
+    press(Key::Select, 10);
+    check(g.world.keyboardTitle == "Look Name" && g.world.keyboardMaxLength == 32,
+          "look files: the keyboard asks for the look's name");
+    const std::string saved = readWide(L"VestoraLooks\\Caf\u00E9 \u591C.txt");
+    check(startsWith(saved, "Vestora look 1\r\nModel: player_zero\r\n"),
+          "look files: a name in two scripts is saved as typed, through the wide file functions");
+
+    // A friend's look, copied in by hand while the game runs.
+    check(writeWide(L"VestoraLooks\\Ami \u00E9t\u00E9.txt",
+                    "Vestora look 1\r\nModel: mp_f_freemode_01\r\nMother: 3\r\n"),
+          "look files: a shared file is copied into the folder");
+    press(Key::Right);
+    press(Key::Select); // the Load grid, on the look files' page still
+    check(g.frame().hasText("Ami \xC3\xA9t\xC3\xA9") && g.frame().hasText("Caf\xC3\xA9 \xE5\xA4\x9C"),
+          "look files: the Load grid lists both files by their names");
+    press(Key::Select, 15);
+    check(g.world.player().model == g.world.modelHash("mp_f_freemode_01") &&
+              g.world.player().headBlend.shape[0] == 24 && g.frame().hasText("Freemode Female"),
+          "look files: the shared look is loaded");
+
+    // A typed path is a name in the folder.
+    press(Key::Back); // a load leaves the grid open
+    press(Key::Left);
+    press(Key::Select);
+    g.world.keyboardScripts.push_back({4, sim::KeyboardOutcome::Confirm, "..\\..\\escape"});
+    press(Key::Select, 10);
+    check(!readWide(L"VestoraLooks\\.._.._escape.txt").empty() &&
+              GetFileAttributesW(L"..\\escape.txt") == INVALID_FILE_ATTRIBUTES &&
+              GetFileAttributesW(L"escape.txt") == INVALID_FILE_ATTRIBUTES,
+          "look files: \"..\\..\\escape\" is saved inside the folder as \".._.._escape\"");
+    check(g.readDataFile() == dataFile, "look files: Vestora.ini keeps its bytes");
+    check(g.world.notifications.empty(), "look files: no message was shown");
+    press(Key::Back);
+    g.stopScript();
+    FreeLibrary(asi);
+}
+
 constexpr const char* kNoHostFlag = "--no-host";
 
 // Runs in a copy of the runner in a folder with Vestora.asi and no host: the Windows loader must refuse the
@@ -477,6 +556,7 @@ int main(int argc, char** argv) {
     noHostCase(plugin);
     check(!hostLoaded(), "the runner does not load ScriptHookV.dll itself");
     playSession(plugin);
+    lookFileSession(plugin);
     namedHotkeySession(plugin);
     reloadSession(plugin);
     check(!hostLoaded(), "with the plug-in freed, the host it brought in is gone too");

@@ -198,7 +198,9 @@ std::vector<Input> decodeInput(std::string& buffer, bool flushEscape) {
         const char final = buffer[end];
         i = end + 1;
         const int first = std::atoi(params.c_str()); // modifiers after ';' are ignored
-        if (final == '~') {
+        if (final == '~' && (first == 5 || first == 6)) {
+            keys.push_back({first == 5 ? InputKey::PageUp : InputKey::PageDown, 0});
+        } else if (final == '~') {
             if (const int n = functionKeyOfTilde(first); n != 0) keys.push_back(functionKey(n));
         } else {
             pushArrowOrLowFunctionKey(final, keys);
@@ -243,8 +245,8 @@ int runInteractive(const Options& options) {
         Clock::time_point holdUntil{}, escapeSince{};
         int cols = 80, rows = 24, lastCols = 0, lastRows = 0;
         TermPicture picture;
-        picture.help =
-            " F8 menu  arrows move  Enter select  Bksp/Esc back  Tab find  k kill  a arrest  q quit";
+        picture.help = " F8 menu  arrows move  Enter select  Bksp/Esc back  Tab find  PgDn/PgUp looks  k "
+                       "kill  a arrest  q quit";
         auto nextFrame = Clock::now();
         bool quit = false;
         while (!quit && stopRequested == 0) {
@@ -301,6 +303,8 @@ int runInteractive(const Options& options) {
                 case InputKey::Back:
                 case InputKey::Escape: game->releaseControl(kControlBack); break;
                 case InputKey::Tab: game->releaseControl(kControlFind); break;
+                case InputKey::PageDown: game->releaseControl(kControlNextPage); break;
+                case InputKey::PageUp: game->releaseControl(kControlPreviousPage); break;
                 case InputKey::FunctionKey:
                     if (keyUp != 0) game->sendKey(keyUp, false, false, true);
                     game->sendKey(in.value, true);

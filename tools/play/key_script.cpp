@@ -46,6 +46,10 @@ bool parseKeyName(std::string_view name, Step& step) {
         {"Back", StepKind::Control, kControlBack},
         {"Esc", StepKind::Control, kControlBack},
         {"Tab", StepKind::Control, kControlFind},
+        {"E", StepKind::Control, kControlNextPage},
+        {"RB", StepKind::Control, kControlNextPage},
+        {"Q", StepKind::Control, kControlPreviousPage},
+        {"LB", StepKind::Control, kControlPreviousPage},
         {"kill", StepKind::Kill, 0},
         {"arrest", StepKind::Arrest, 0},
     };

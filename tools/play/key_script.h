@@ -23,11 +23,14 @@ inline constexpr int kControlLeft = 189;
 inline constexpr int kControlRight = 190;
 inline constexpr int kControlUp = 188;
 inline constexpr int kControlDown = 187;
-inline constexpr int kControlFind = 204; // FRONTEND_Y: Tab, or Y on the pad; the skin list's find
+inline constexpr int kControlFind = 204;         // FRONTEND_Y: Tab, or Y on the pad; the skin list's find
+inline constexpr int kControlNextPage = 206;     // FRONTEND_RB: E, or RB; the save/load grid's next page
+inline constexpr int kControlPreviousPage = 205; // FRONTEND_LB: Q, or LB
 
-// Released controls (Select, Back, Find) act once; held ones (directions) act while held.
+// Released controls (Select, Back, Find, the pages) act once; held ones (directions) act while held.
 inline bool isReleaseControl(int control) {
-    return control == kControlSelect || control == kControlBack || control == kControlFind;
+    return control == kControlSelect || control == kControlBack || control == kControlFind ||
+           control == kControlNextPage || control == kControlPreviousPage;
 }
 
 struct Step {

@@ -19,13 +19,15 @@ At a terminal (no --keys), use the menu as a player would:
   Enter              Select
   Backspace, Esc     Back
   Tab                find a skin by name (in the skin list)
+  PgDn, PgUp         next and previous page of the Save and Load grids (the game's E and Q): pages 2 and on
+                     are the look files in DIR/VestoraLooks
   k, a               kill the player, have the player arrested
   q, Ctrl-C          quit
   When the game's on-screen keyboard opens, type a line: Enter confirms, Esc cancels.
 
 Options:
   --keys SCRIPT        run the script without a terminal, as fast as possible. Tokens, blank-separated:
-                       F1..F12  Up Down Left Right  Enter  Back  Esc  Tab  Name*N (N times)
+                       F1..F12  Up Down Left Right  Enter  Back  Esc  Tab  E (or RB)  Q (or LB)  Name*N (N times)
                        wait:MS  type:TEXT (next on-screen keyboard confirms TEXT; type:'a b' for blanks;
                        type: alone cancels it)  kill  arrest
   --screenshot FILE    write the last frame as a PNG, 720 pixels high (1280 wide at 16:9)
@@ -43,9 +45,10 @@ installed, vt_statue_01 (a prop, not a ped) and vt_ghost_m_01 (missing from the 
 them in DIR/VestoraAddonPeds.txt, one a line with an optional name to show, e.g. "vt_wolf_01 Grey Wolf".
 )";
 
-// The demo: open the menu, pick Freemode Female, step the mother of the base face, save in slot 1.
+// The demo: open the menu, pick Freemode Female, step the mother of the base face, save in slot 1, and save
+// the look again as a look file on the grid's second page.
 constexpr const char* kDemoKeys = "F8 Right Enter Down*3 Enter Enter Right Up Back Back Back Right Enter "
-                                  "type:Demo Enter wait:200";
+                                  "type:Demo Enter wait:200 Enter E type:'Demo look' Enter wait:200";
 
 int usage(const std::string& problem) {
     if (!problem.empty()) std::cerr << "vestora-play: " << problem << "\n";

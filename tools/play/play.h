@@ -52,7 +52,22 @@ int runScript(const KeyScript& script, const Options& options, bool narrate, std
 // The interactive terminal mode; stdin and stdout must be a terminal.
 int runInteractive(const Options& options);
 
-enum class InputKey { None, Up, Down, Left, Right, Enter, Back, Escape, Tab, Char, FunctionKey, Quit };
+enum class InputKey {
+    None,
+    Up,
+    Down,
+    Left,
+    Right,
+    Enter,
+    Back,
+    Escape,
+    Tab,
+    PageUp,
+    PageDown,
+    Char,
+    FunctionKey,
+    Quit
+};
 
 struct Input {
     InputKey key = InputKey::None;

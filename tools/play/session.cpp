@@ -127,6 +127,8 @@ std::string describeStep(const Step& step) {
         case kControlUp: return "Up";
         case kControlDown: return "Down";
         case kControlFind: return "Tab";
+        case kControlNextPage: return "E (next page)";
+        case kControlPreviousPage: return "Q (previous page)";
         default: return "control " + std::to_string(step.value);
         }
     case StepKind::Wait: return "wait " + std::to_string(step.value) + " ms";
@@ -200,6 +202,7 @@ int runScript(const KeyScript& script, const Options& options, bool narrate, std
         const std::vector<std::string> lines = statePanelLines(game->world, 200);
         out << "Player now: " << lines.front().substr(6) << "\n";
         out << "Data file: " << game->dataFile().string() << "\n";
+        out << "Look files: " << (game->dataDirectory() / "VestoraLooks").string() << "\n";
     }
     return status;
 }

@@ -3,6 +3,7 @@
 #include "host/file_platform.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +90,29 @@ void removeFile(const std::string& path) {
 bool pathExists(const char* path) {
     struct stat info {};
     return ::lstat(path, &info) == 0 || errno != ENOENT;
+}
+
+bool makeFolder(const char* path) {
+    if (::mkdir(path, 0755) == 0) return true;
+    struct stat info {};
+    return errno == EEXIST && ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool readFolder(const char* path, FolderVisit visit, void* context) {
+    DIR* folder = ::opendir(path);
+    if (folder == nullptr) return false;
+    const int descriptor = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        bool isFile = entry->d_type == DT_REG;
+        // Links, and file systems that do not say what an entry is, need a look at the entry itself.
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            isFile = ::fstatat(descriptor, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (!visit(context, entry->d_name, isFile)) break;
+    }
+    ::closedir(folder);
+    return true;
 }
 
 } // namespace vestora::fs::platform

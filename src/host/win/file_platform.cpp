@@ -7,12 +7,27 @@ namespace vestora::fs::platform {
 
 namespace {
 
-// File names are ASCII here; widening each byte keeps the code free of code-page conversions.
+// Paths are UTF-8; Windows takes them in UTF-16 through the wide functions, whatever the player's code page.
+// A path that is no UTF-8 becomes empty, which no file has.
 std::wstring widen(const std::string& text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (unsigned char c : text) out.push_back(static_cast<wchar_t>(c));
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+    if (units <= 0) return {};
+    std::wstring out(static_cast<std::size_t>(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, out.data(), units);
     return out;
+}
+
+// A file name from Windows in UTF-8; false for one that has none (a lone surrogate).
+bool narrow(const wchar_t* name, std::string& out) {
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, name, -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return false;
+    out.resize(static_cast<std::size_t>(bytes));
+    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, name, -1, out.data(), bytes, nullptr, nullptr);
+    out.resize(static_cast<std::size_t>(bytes - 1)); // without the end mark
+    return true;
 }
 
 HANDLE native(Handle file) {
@@ -86,6 +101,31 @@ bool pathExists(const char* path) {
     if (GetFileAttributesW(widen(path).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     const DWORD error = GetLastError();
     return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+bool makeFolder(const char* path) {
+    const std::wstring wide = widen(path);
+    if (CreateDirectoryW(wide.c_str(), nullptr)) return true;
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool readFolder(const char* path, FolderVisit visit, void* context) {
+    std::wstring pattern = widen(path);
+    if (pattern.empty()) return false;
+    pattern += L"\\*";
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                           nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND; // an empty folder
+    std::string name;
+    do {
+        // A link to a folder is a folder here too; any other entry that is no folder is a file.
+        const bool isFile = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        if (narrow(found.cFileName, name) && !visit(context, name.c_str(), isFile)) break;
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return true;
 }
 
 } // namespace vestora::fs::platform

@@ -1,0 +1,317 @@
+// Look files through the menu: the pages of the Save and Load grids (RB / E, LB / Q), saving a look into a
+// file with the on-screen keyboard, loading one, and files shared by copying them into the folder.
+#include "common/name_hash.h"
+#include "screens/save_load.h"
+#include "sim_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vestora::test;
+using vestora::nameHash;
+namespace stdfs = std::filesystem;
+
+constexpr std::uint64_t kIsControlJustReleased = 0x50F940259D3841E6;
+
+struct Drawn {
+    std::vector<sim::TextDraw> texts;
+    std::vector<sim::RectDraw> rects;
+};
+
+Drawn drawnOf(const sim::Frame& frame) {
+    return {frame.texts, frame.rects};
+}
+
+// The same texts and boxes, every value to the bit.
+void expectSameDrawing(const Drawn& got, const Drawn& want) {
+    ASSERT_EQ(got.texts.size(), want.texts.size());
+    for (std::size_t i = 0; i < got.texts.size(); ++i) {
+        const sim::TextDraw& a = got.texts[i];
+        const sim::TextDraw& b = want.texts[i];
+        EXPECT_TRUE(a.text == b.text && a.font == b.font && a.scale == b.scale && a.colour == b.colour &&
+                    a.centred == b.centred && a.x == b.x && a.y == b.y)
+            << i << ": " << a.text << " / " << b.text;
+    }
+    ASSERT_EQ(got.rects.size(), want.rects.size());
+    for (std::size_t i = 0; i < got.rects.size(); ++i) {
+        const sim::RectDraw& a = got.rects[i];
+        const sim::RectDraw& b = want.rects[i];
+        EXPECT_TRUE(a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+                    a.colour == b.colour)
+            << i;
+    }
+}
+
+class LookFilesScenario : public GameTest {
+  protected:
+    stdfs::path folder() const { return game->dataDirectory() / "VestoraLooks"; }
+    void writeLook(const std::string& name, const std::string& text) const {
+        stdfs::create_directories(folder());
+        std::ofstream(folder() / (name + ".txt"), std::ios::binary) << text;
+    }
+    std::string lookText(const std::string& name) const {
+        std::ifstream in(folder() / (name + ".txt"), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void writeLooks(int count) const {
+        for (int i = 0; i < count; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Look %02d", i);
+            writeLook(name, "Vestora look 1\r\nModel: player_zero\r\n");
+        }
+    }
+    // From the main bar: item 2 is Save, 3 Load.
+    void openGrid(int mainBarItem) {
+        for (int i = 0; i < mainBarItem; ++i) press(Key::Right);
+        press(Key::Select);
+    }
+    // The text drawn in the highlight colours: the main bar's item, or the grid's cell in the grid.
+    std::string highlighted() const {
+        for (const sim::TextDraw& text : frame().texts)
+            if (text.colour == vestora::kHighlightColours.text) return text.text;
+        return "(none)";
+    }
+    bool pollsPages() const {
+        bool next = false;
+        bool previous = false;
+        for (const sim::NativeCall& call : frame().calls) {
+            if (call.hash != kIsControlJustReleased) continue;
+            next = next || call.args == std::vector<std::uint64_t>{2, 206};
+            previous = previous || call.args == std::vector<std::uint64_t>{2, 205};
+        }
+        EXPECT_EQ(next, previous);
+        return next;
+    }
+    sim::World& world() { return game->world; }
+};
+
+TEST(look_pages_test, the_last_page_always_has_an_empty_cell) {
+    const std::pair<int, int> counts[] = {{0, 2}, {1, 2}, {24, 2}, {25, 3}, {49, 3}, {50, 4}, {2000, 82}};
+    for (const auto& [files, pages] : counts) EXPECT_EQ(vestora::lookPageCount(files), pages) << files;
+}
+
+// RB (E) and LB (Q) turn the pages of both grids, wrapping; the cell keeps its place; page 1 is the slots'
+// grid exactly as before, with no header.
+TEST_F(LookFilesScenario, pages_of_both_grids) {
+    for (int grid : {2, 3}) {
+        SCOPED_TRACE(grid == 2 ? "Save" : "Load");
+        start();
+        writeLooks(30);
+        openMenu();
+        openGrid(grid);
+        press(Key::Down);
+        press(Key::Right); // column 1, row 1: the seventh cell
+        const Drawn slots = drawnOf(frame());
+        EXPECT_EQ(highlighted(), " ");
+        for (const sim::TextDraw& text : frame().texts)
+            EXPECT_EQ(text.text.rfind("Looks", 0), std::string::npos);
+
+        press(Key::NextPage);
+        EXPECT_TRUE(drawn("Looks: Page 2 of 3"));
+        EXPECT_EQ(highlighted(), "Look 06");
+        EXPECT_TRUE(drawn("Look 00") && drawn("Look 24"));
+        EXPECT_FALSE(drawn("Look 25"));
+        press(Key::NextPage);
+        EXPECT_TRUE(drawn("Looks: Page 3 of 3"));
+        EXPECT_TRUE(drawn("Look 25") && drawn("Look 29"));
+        EXPECT_EQ(highlighted(), " "); // past the last file: an empty cell
+        press(Key::NextPage);          // wraps to the slots
+        expectSameDrawing(drawnOf(frame()), slots);
+        press(Key::PreviousPage); // and back round to the last
+        EXPECT_TRUE(drawn("Looks: Page 3 of 3"));
+        press(Key::PreviousPage);
+        press(Key::Left);
+        EXPECT_EQ(highlighted(), "Look 01");
+        press(Key::Back);
+        press(Key::Back);
+        EXPECT_TRUE(world().playerControl);
+    }
+}
+
+// E and Q on the keyboard, RB and LB on the pad, as the game reports them; only the grids ask for them, so
+// every other screen's frame is as it was and the keys do nothing there.
+TEST_F(LookFilesScenario, the_grid_alone_reads_the_page_keys) {
+    writeLooks(30);
+    openMenu();
+    EXPECT_FALSE(pollsPages()); // the main bar
+    press(Key::Right);
+    press(Key::Select);
+    EXPECT_FALSE(pollsPages()); // the skin list: RB turns no page of it
+    pressControl(*game, 206);
+    EXPECT_TRUE(drawn("Page 1 of 37"));
+    press(Key::Select, 8); // Michael's categories
+    EXPECT_FALSE(pollsPages());
+    press(Key::Back);
+    press(Key::Back);
+    press(Key::Right);
+    press(Key::Select);
+    EXPECT_TRUE(pollsPages());
+
+    game->step(13);
+    game->holdBoundKey('E');
+    game->step();
+    game->releaseBoundKey('E');
+    game->step(3);
+    EXPECT_TRUE(drawn("Looks: Page 2 of 3"));
+    game->step(13);
+    game->holdPadButton(sim::PadButton::RB);
+    game->step();
+    game->releasePadButton(sim::PadButton::RB);
+    game->step(3);
+    EXPECT_TRUE(drawn("Looks: Page 3 of 3"));
+    game->step(13);
+    game->holdBoundKey('Q');
+    game->step();
+    game->releaseBoundKey('Q');
+    game->step(3);
+    EXPECT_TRUE(drawn("Looks: Page 2 of 3"));
+    EXPECT_FALSE(world().playerControl); // E, Q and RB did not close the menu
+}
+
+// Select on a file page's cell asks for the file's name; the file is made, replaced or left as the name
+// says. The data file is never touched.
+TEST_F(LookFilesScenario, a_look_is_saved_in_a_file) {
+    const std::string dataFile = game->readDataFile();
+    openMenu();
+    openGrid(2);
+    press(Key::NextPage);
+    EXPECT_TRUE(drawn("Looks: Page 2 of 2"));
+    world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "Beach Day"});
+    press(Key::Select, 10);
+    EXPECT_EQ(world().keyboardTitle, "Look Name");
+    EXPECT_EQ(world().keyboardInitial, "");
+    EXPECT_EQ(world().keyboardMaxLength, 32);
+    EXPECT_EQ(lookText("Beach Day").rfind("Vestora look 1\r\nModel: player_zero\r\n", 0), 0u);
+    EXPECT_TRUE(world().notifications.empty());
+    EXPECT_EQ(highlighted(), "Save"); // on the main bar, as after a slot's save
+    press(Key::Select);
+    EXPECT_TRUE(drawn("Looks: Page 2 of 2"));
+    EXPECT_EQ(highlighted(), "Beach Day");
+
+    // Saved again under the same name: the file holds the look as it is now.
+    press(Key::Back);
+    press(Key::Back);
+    world().player().drawable[11] = 2;
+    openMenu(); // a new opening starts on the slots' page
+    openGrid(2);
+    press(Key::NextPage);
+    world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "Beach Day"});
+    press(Key::Select, 10);
+    EXPECT_EQ(world().keyboardInitial, "Beach Day");
+    const std::string replaced = lookText("Beach Day");
+    EXPECT_NE(replaced.find("\r\nTop: 2 0\r\n"), std::string::npos) << replaced;
+
+    // Another name is another file; the first stays. A name of any script works.
+    press(Key::Select);
+    world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "Caf\xC3\xA9 \xE5\xA4\x9C"});
+    press(Key::Select, 10);
+    EXPECT_EQ(lookText("Beach Day"), replaced);
+    EXPECT_EQ(lookText("Caf\xC3\xA9 \xE5\xA4\x9C"), replaced);
+
+    // A cancelled keyboard, or a name left empty, saves nothing.
+    for (const auto outcome : {sim::KeyboardOutcome::Cancel, sim::KeyboardOutcome::Confirm}) {
+        world().notifications.clear();
+        press(Key::Select);
+        world().keyboardScripts.push_back({3, outcome, ""});
+        press(Key::Select, 10);
+        EXPECT_EQ(world().notifications, std::vector<std::string>{"Save failed."});
+    }
+    press(Key::Select);
+    press(Key::Down);
+    press(Key::Down); // the third cell, the last page's empty one
+    EXPECT_EQ(highlighted(), " ");
+    world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "..\\..\\Vestora"});
+    press(Key::Select, 10);
+    std::vector<std::string> files;
+    for (const auto& entry : stdfs::directory_iterator(folder()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{".._.._Vestora.txt", "Beach Day.txt",
+                                               "Caf\xC3\xA9 \xE5\xA4\x9C.txt"}));
+    EXPECT_EQ(game->readDataFile(), dataFile);
+}
+
+// A file copied in by hand while the game runs shows at the next opening of a grid, and loads through a
+// slot's checks: the player becomes the look's model with its weapons carried over.
+TEST_F(LookFilesScenario, a_shared_file_is_loaded) {
+    sim::Ped& ped = world().player();
+    world().giveWeapon(ped, nameHash("WEAPON_KNIFE"), -1);
+    openMenu();
+    openGrid(3);
+    press(Key::NextPage);
+    EXPECT_EQ(highlighted(), " ");
+    press(Key::Select, 4); // an empty cell holds nothing to load
+    EXPECT_TRUE(world().notifications.empty());
+    press(Key::Back);
+
+    writeLook("From a friend", "Vestora look 1\r\n"
+                               "Model: mp_f_freemode_01\r\n"
+                               "Pants: 1 0\r\n"
+                               "Weapon: WEAPON_PISTOL\r\n"
+                               "Tattoo Torso 1: mpBusiness_overlays MP_Buis_F_Chest_000\r\n"
+                               "Mother: 3\r\n"
+                               "Face Mix: 8\r\n"
+                               "A key of a later version: 42\r\n");
+    press(Key::Select);
+    EXPECT_EQ(highlighted(), "From a friend");
+    press(Key::Select, 12);
+    const sim::Ped& now = world().player();
+    EXPECT_EQ(now.model, nameHash("mp_f_freemode_01"));
+    EXPECT_EQ(now.headBlend.shape[0], 24); // the fourth mother
+    EXPECT_EQ(now.headBlend.shapeMix, 0.5f);
+    EXPECT_EQ(now.drawable[4], 1);
+    const std::pair<std::uint32_t, std::uint32_t> tattoo{nameHash("mpBusiness_overlays"),
+                                                         nameHash("MP_Buis_F_Chest_000")};
+    using Decorations = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    EXPECT_EQ(now.decorations, Decorations{tattoo});
+    EXPECT_EQ(now.currentWeapon, nameHash("WEAPON_PISTOL"));
+    EXPECT_TRUE(now.weapons.contains(nameHash("WEAPON_KNIFE")));
+    EXPECT_TRUE(drawn("Freemode Female"));
+    EXPECT_TRUE(world().notifications.empty());
+    EXPECT_TRUE(drawn("Looks: Page 2 of 2")); // a load leaves the grid open
+}
+
+// What a slot's load refuses, a file's load refuses the same way, and nothing changes.
+TEST_F(LookFilesScenario, looks_that_cannot_be_loaded_change_nothing) {
+    world().installAddonModels();
+    writeLook("1 Statue", "Vestora look 1\r\nModel: vt_statue_01\r\n");
+    writeLook("2 Missing", "Vestora look 1\r\nModel: nobody_m_01\r\n");
+    writeLook("3 Damaged", "Vestora look 1\r\nModel: player_one\r\nTop: one 0\r\n");
+    writeLook("4 No look", "Hello\r\n");
+    writeLook("5 Too large", "Vestora look 1\r\nModel: player_one\r\n#" + std::string(70000, 'x') + "\r\n");
+    const int changes = world().modelChanges;
+    openMenu();
+    openGrid(3);
+    press(Key::NextPage);
+    const std::vector<std::string> notFound = {"Model not found.", "Load failed"};
+    const std::vector<std::string> damaged = {"Damaged look file.", "Load failed"};
+    for (const auto& expected : {notFound, notFound, damaged, damaged, damaged}) {
+        SCOPED_TRACE(highlighted());
+        world().notifications.clear();
+        press(Key::Select, 12);
+        EXPECT_EQ(world().notifications, expected);
+        EXPECT_EQ(world().modelChanges, changes);
+        EXPECT_TRUE(drawn("Michael"));
+        press(Key::Down);
+    }
+}
+
+// A player who only ever uses the slots gets no folder and the data file as before.
+TEST_F(LookFilesScenario, the_slots_alone_make_no_folder) {
+    openMenu();
+    openGrid(2);
+    world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "Slot look"});
+    press(Key::Select, 10);
+    press(Key::Right);
+    press(Key::Select);
+    press(Key::Select, 12);
+    EXPECT_TRUE(world().notifications.empty());
+    EXPECT_EQ(game->readDataFile().find("<Slot look>225514697 "), 31u);
+    EXPECT_FALSE(stdfs::exists(folder()));
+}
+
+} // namespace
