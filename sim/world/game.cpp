@@ -140,6 +140,7 @@ void Game::step(int frames) {
             reportEscape();
         }
         world.endFrame();
+        if (onFrameEnd) onFrameEnd();
     }
 }
 
