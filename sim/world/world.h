@@ -229,6 +229,10 @@ class World {
     Vec3 boneCoords(const Ped& ped, int bone, Vec3 offset = {}) const;
     // Where a camera looks, when its aim is still there.
     bool aimPoint(const ScriptCamera& camera, Vec3& point) const;
+    // Where a point shows in the camera's picture (the render area's shape): x and y in fractions of the
+    // picture from its top-left corner, and how many metres the picture's height spans at the point's
+    // distance. False when the camera looks nowhere or the point is behind it.
+    bool seenAt(const ScriptCamera& camera, Vec3 point, float& x, float& y, float& pictureHeightMetres) const;
 
     // ---- on-screen keyboard
     struct KeyboardScript {

@@ -110,6 +110,32 @@ bool World::aimPoint(const ScriptCamera& camera, Vec3& point) const {
     return true;
 }
 
+bool World::seenAt(const ScriptCamera& camera, Vec3 point, float& x, float& y,
+                   float& pictureHeightMetres) const {
+    Vec3 aim;
+    if (!aimPoint(camera, aim)) return false;
+    auto dot = [](Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+    auto unit = [&](Vec3 v) {
+        const float n = std::sqrt(dot(v, v));
+        return n > 1e-6f ? times(v, 1 / n) : Vec3{};
+    };
+    const Vec3 forward = unit(plus(aim, times(camera.coord, -1)));
+    // Right is forward x up; a camera looking straight up or down has none.
+    const Vec3 right = unit({forward.y, -forward.x, 0});
+    if (dot(forward, forward) == 0 || dot(right, right) == 0) return false;
+    const Vec3 up{right.y * forward.z - right.z * forward.y, right.z * forward.x - right.x * forward.z,
+                  right.x * forward.y - right.y * forward.x};
+    const Vec3 seen = plus(point, times(camera.coord, -1));
+    const float depth = dot(seen, forward);
+    if (depth < 0.01f) return false;
+    const float tanHalf = std::tan(camera.fov * 0.5f * kPi / 180.0f);
+    const float aspect = std::isfinite(aspectRatio) && aspectRatio > 0.1f ? aspectRatio : 16.0f / 9.0f;
+    x = 0.5f + 0.5f * dot(seen, right) / (depth * tanHalf * aspect);
+    y = 0.5f - 0.5f * dot(seen, up) / (depth * tanHalf);
+    pictureHeightMetres = 2 * depth * tanHalf;
+    return true;
+}
+
 const ScriptCamera* World::renderingCamera() const {
     if (!scriptCamsRendering) return nullptr;
     const ScriptCamera* shown = nullptr;

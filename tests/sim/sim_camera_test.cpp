@@ -165,6 +165,30 @@ TEST_F(SimCameraTest, ACameraIsPlacedAndItsAimFollowsTheBoneUntilThePedIsGone) {
     EXPECT_FALSE(world().aimPoint(camera, aim)) << "the ped it followed is gone";
 }
 
+TEST_F(SimCameraTest, APointShowsInThePictureWhereTheCameraSeesIt) {
+    // A ped at the origin facing north; the camera a metre north of its head, looking back at it.
+    world().player().position = {0, 0, 0};
+    world().player().heading = 0;
+    const sim::Vec3 head = world().boneCoords(world().player(), 0x796E);
+    const Cam cam = CAM::CREATE_CAM("DEFAULT_SCRIPTED_CAMERA", true);
+    CAM::SET_CAM_COORD(cam, head.x, head.y + 1, head.z);
+    CAM::SET_CAM_FOV(cam, 90);
+    CAM::POINT_CAM_AT_PED_BONE(cam, ped(), 0x796E, 0, 0, 0, false);
+    const sim::ScriptCamera& camera = world().cameras.at(cam);
+    float x = 0, y = 0, height = 0;
+    ASSERT_TRUE(world().seenAt(camera, head, x, y, height));
+    EXPECT_NEAR(x, 0.5f, 1e-4f);
+    EXPECT_NEAR(y, 0.5f, 1e-4f);
+    EXPECT_NEAR(height, 2.0f, 1e-4f) << "90 degrees a metre away: two metres high";
+    // Looking south, east is on the left; up is up.
+    ASSERT_TRUE(world().seenAt(camera, {head.x + 0.5f, head.y, head.z + 0.5f}, x, y, height));
+    EXPECT_NEAR(x, 0.5f - 0.25f / (16.0f / 9.0f), 1e-4f);
+    EXPECT_NEAR(y, 0.25f, 1e-4f);
+    EXPECT_FALSE(world().seenAt(camera, {head.x, head.y + 2, head.z}, x, y, height)) << "behind the camera";
+    CAM::POINT_CAM_AT_PED_BONE(cam, ped() + 999, 0x796E, 0, 0, 0, false);
+    EXPECT_FALSE(world().seenAt(camera, head, x, y, height)) << "looking nowhere";
+}
+
 TEST_F(SimCameraTest, RenderingEasesInAndBackOverTheEaseTime) {
     const Cam cam = CAM::CREATE_CAM("DEFAULT_SCRIPTED_CAMERA", true);
     EXPECT_FALSE(isCamRendering(cam));
