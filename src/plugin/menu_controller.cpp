@@ -8,6 +8,7 @@
 #include "host/script_host.h"
 #include "look/weapon_apply.h"
 #include "menu/draw.h"
+#include "menu/face_camera.h"
 #include "screens/category_screens.h"
 #include "screens/save_load.h"
 #include "screens/skin_list.h"
@@ -195,12 +196,14 @@ void readPlayer(MenuOpening& opening, Appearance& appearance) {
 // out is dropped, releases included. The hotkey is Back; nothing counts while the opening combination is
 // held. No action when the player is dead or being arrested: the menu must close for the switch back.
 std::optional<MenuAction> waitForAction(const MenuOpening& opening, const Appearance& appearance,
-                                        std::int32_t hotkey, bool& openingHeld, const PadCombo& heldCombo) {
+                                        std::int32_t hotkey, bool& openingHeld, const PadCombo& heldCombo,
+                                        FaceCamera& camera) {
     const std::uint32_t actionDue = host::tickCount() + kActionIntervalMs;
     MenuAction action = MenuAction::None;
     do {
         if (playerDeadOrArrested()) return std::nullopt;
         drawMenuFrame(opening, appearance);
+        followFaceCamera(camera);
         action = pollMenuAction();
         if (takeKeyRelease(hotkey)) action = MenuAction::Back;
         if (openingHeld) {
@@ -241,6 +244,16 @@ bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearanc
     return closing;
 }
 
+// The camera comes to the face on a face editor and leaves on any other screen.
+void frameFace(ScriptRecord& record, const MenuOpening& opening) {
+    const bool onFace = record.cameraEnabled && menuMode == MenuMode::Editor &&
+                        isFaceCategory(opening.cursor.yOf(MenuMode::Categories), opening.row);
+    if (onFace)
+        showFaceCamera(record.camera);
+    else
+        releaseFaceCamera(record.camera);
+}
+
 } // namespace
 
 void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo) {
@@ -251,15 +264,18 @@ void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo) {
     openMenu(opening, record.settingsStatus);
     setPlayerControl(PLAYER::PLAYER_ID(), false, 256);
     const ControlReturn controlReturn;
+    // Whatever ends the loop, the view is handed back (before the control: destroyed in reverse order).
+    const FaceCameraRelease cameraRelease(record.camera);
     readPlayer(opening, appearance);
     // The buttons of the opening combination drive menu controls too (D-pad Right is Right, A is Select):
     // nothing counts until all of them are let go, the frame of the last release included.
     bool openingHeld = heldCombo.buttons != 0;
     for (;;) {
         const std::optional<MenuAction> action =
-            waitForAction(opening, appearance, record.hotkey, openingHeld, heldCombo);
+            waitForAction(opening, appearance, record.hotkey, openingHeld, heldCombo, record.camera);
         if (!action) break; // dead or arrested: control goes back and the script loop switches back
         if (handleAction(*action, opening, appearance, record.switching)) break;
+        frameFace(record, opening);
     }
 }
 

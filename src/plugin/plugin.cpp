@@ -44,7 +44,7 @@ void scriptMain() {
     ScriptRecord record;
     Appearance appearance;
     PadHold padHold;
-    guarded([&] { record.settingsStatus = readSettings(record.hotkey, record.pad); });
+    guarded([&] { record.settingsStatus = readSettings(record.hotkey, record.pad, record.cameraEnabled); });
     SwitchState& switching = record.switching;
     for (;;) {
         guarded([&] {

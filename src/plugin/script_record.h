@@ -3,6 +3,7 @@
 // model changes, and whether a menu holds the player's control.
 #include "host/pad_combo.h"
 #include "look/skin_switch.h"
+#include "menu/face_camera.h"
 #include "storage/hotkey_line.h"
 
 #include <cstdint>
@@ -15,7 +16,9 @@ struct ScriptRecord {
     std::int32_t settingsStatus =
         0; // 0 current; 1 "v2.0" and 2 older settings, converted at the first opening
     SwitchState switching;
-    bool menuOpen = false; // the menu has taken the player's control
+    bool menuOpen = false;     // the menu has taken the player's control
+    bool cameraEnabled = true; // the close-up of the face in the face editors ("Camera: off" turns it off)
+    FaceCamera camera;         // the close-up's script camera, while one exists
 };
 
 } // namespace vestora
