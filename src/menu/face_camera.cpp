@@ -9,9 +9,9 @@ namespace {
 // In front of the face at arm's length, level with the eyes, with a field of view that takes in the head
 // from the hair to the chin. The camera looks past the head, to the ped's left, so the face shows in the
 // left part of the screen, clear of the menu in the middle.
-constexpr float kDistance = 0.8f;     // metres in front of the head
+constexpr float kDistance = 0.65f;    // metres in front of the head
 constexpr float kEyeRise = 0.05f;     // metres above the head bone
-constexpr float kLookAside = 0.3f;    // metres beside the head, towards the ped's left
+constexpr float kLookAside = 0.25f;   // metres beside the head, towards the ped's left
 constexpr float kFieldOfView = 40.0f; // degrees, vertical
 constexpr float kMovedSquared = 0.05f * 0.05f;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
