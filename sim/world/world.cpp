@@ -574,8 +574,10 @@ std::uint64_t* World::nativeCall() {
         std::fill(keyboardResultBuffer_.begin(), keyboardResultBuffer_.end() - 1, '#');
     const std::size_t recorded = frame.calls.size();
     result_[0] = dispatch(pendingHash_, pendingArgs_);
-    if (recordCalls && recorded > 0 && recorded <= frame.calls.size())
+    if (recordCalls && recorded > 0 && recorded <= frame.calls.size()) {
         frame.calls[recorded - 1].result = result_[0];
+        frame.calls[recorded - 1].moreResults = {result_[1], result_[2]};
+    }
     return result_.data();
 }
 

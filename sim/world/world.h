@@ -29,7 +29,8 @@ struct RectDraw {
 struct NativeCall {
     std::uint64_t hash = 0;
     std::vector<std::uint64_t> args;
-    std::uint64_t result = 0; // the result slot as the native left it
+    std::uint64_t result = 0;                   // the result slot as the native left it
+    std::array<std::uint64_t, 2> moreResults{}; // the next two slots, which a Vector3 fills too
 };
 
 // Everything the plug-in showed and called in one frame.
