@@ -153,6 +153,7 @@ struct Stats {
     long deaths = 0, arrests = 0, damages = 0, reloads = 0, conversions = 0, keyMessages = 0;
     long downInMenu = 0, downInKeyboard = 0, downInPick = 0;
     long weaponChecks = 0, entryChecks = 0;
+    long faceCameras = 0, faceCameraFrames = 0, camerasGoneWithMenu = 0;
 };
 
 class Soak {
@@ -218,6 +219,9 @@ class Soak {
                     stats_.downInMenu, stats_.downInKeyboard, stats_.downInPick);
         std::printf("checks: %ld weapon carries, %ld saved entries against the ped\n", stats_.weaponChecks,
                     stats_.entryChecks);
+        std::printf("face camera: shown %ld times for %ld frames, %ld times still shown as the menu closed; "
+                    "none left once it had\n",
+                    stats_.faceCameras, stats_.faceCameraFrames, stats_.camerasGoneWithMenu);
         if (kCheckRss)
             std::printf("rss after warm-up: %.1f MiB, highest: %.1f MiB\n",
                         static_cast<double>(rssBase_) / 1048576.0, static_cast<double>(rssMax_) / 1048576.0);
@@ -291,6 +295,7 @@ class Soak {
             if (weaponCheckDue_ && world().frameNumber > pedChangedAt_ + 8 && world().deadFramesLeft == 0 &&
                 world().arrestFramesLeft == 0)
                 checkWeapons();
+            watchCamera();
             if (!world().errors.empty()) fail("the simulator saw a fault: " + world().errors.front());
             if (game_->scriptFinished()) fail("the script ended (an exception left it, or it returned)");
             if (world().notifications.size() > 2000) {
@@ -298,6 +303,24 @@ class Soak {
                 notificationsSeen_ = 0;
             }
         }
+    }
+
+    // ---- the face camera: only on an editor screen, and gone with the menu by whatever route it closed
+    bool cameraShown_ = false;
+    bool menuWasOpen_ = false;
+    void watchCamera() {
+        const bool shown = world().renderingCamera() != nullptr;
+        if (shown && !cameraShown_) ++stats_.faceCameras;
+        if (shown) ++stats_.faceCameraFrames;
+        if (shown && vestora::menuMode != vestora::MenuMode::Editor)
+            fail("a script camera shows outside the editors (screen " +
+                 std::to_string(static_cast<int>(vestora::menuMode)) + ")");
+        if (menuWasOpen_ && !menuOpen() && cameraShown_) ++stats_.camerasGoneWithMenu;
+        if (!menuOpen() && (world().scriptViewHeld() || !world().cameras.empty()))
+            fail(world().scriptViewHeld() ? "a script camera holds the view after the menu closed"
+                                          : "a script camera the menu made was never destroyed");
+        cameraShown_ = shown;
+        menuWasOpen_ = menuOpen();
     }
 
     // ---- weapons: what the player carried before a model change comes back once the player is human
