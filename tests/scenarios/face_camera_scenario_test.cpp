@@ -192,9 +192,16 @@ TEST_F(FaceCameraScenario, steps_between_face_editors_keep_the_camera_a_step_to_
 TEST_F(FaceCameraScenario, the_camera_follows_a_model_change_made_while_it_is_shown) {
     pickSkin(kFreemodeFemale);
     openCategory(1);
+    // A new ped of the same model where the old one stood: the head is where it was, the ped another.
+    std::int32_t oldPed = world().playerPed;
+    world().spawnPlayer(world().player().model);
+    game->step(2);
+    ASSERT_NE(world().playerPed, oldPed);
+    expectFaceFramed("a new ped in the same place");
+
     const sim::ScriptCamera before = *world().renderingCamera();
     // The game switches the player to another ped by itself, somewhere else, facing elsewhere.
-    const std::int32_t oldPed = world().playerPed;
+    oldPed = world().playerPed;
     world().spawnPlayer(world().modelHash("player_one"));
     world().player().position = {1970.0f, 3815.0f, 33.4f};
     world().player().heading = 300;
