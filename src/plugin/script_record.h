@@ -16,9 +16,12 @@ struct ScriptRecord {
     std::int32_t settingsStatus =
         0; // 0 current; 1 "v2.0" and 2 older settings, converted at the first opening
     SwitchState switching;
-    bool menuOpen = false;     // the menu has taken the player's control
-    bool cameraEnabled = true; // the close-up of the face in the face editors ("Camera: off" turns it off)
-    FaceCamera camera;         // the close-up's script camera, while one exists
+    bool menuOpen = false; // the menu has taken the player's control
+
+    // The close-up of the face in the face editors: "Camera: off" turns it off; the camera while one exists,
+    // which whatever ends the menu, or a new script after a reload, hands back (releaseFaceCamera).
+    bool cameraEnabled = true;
+    FaceCamera camera;
 };
 
 } // namespace vestora
