@@ -7,6 +7,7 @@
 #include "look/addon_peds.h"
 #include "look/weapon_apply.h"
 #include "menu/draw.h"
+#include "menu/face_camera.h"
 #include "plugin/menu_controller.h"
 #include "plugin/plugin.h"
 #include "replay_host.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +89,7 @@ struct ScreenBench {
     std::vector<FlatCall> flat; // the frame's calls with the pointers a caller would pass
     vestora::MenuOpening opening;
     vestora::Appearance appearance;
+    vestora::FaceCamera camera; // shown on the face screens, framing the recorded ped's head
     std::string error;
 };
 
@@ -150,13 +153,31 @@ void buildOpening(ScreenBench& s) {
     // The grid's opening lists the look files (all the work folder holds: the most a grid lists).
     if (screen.mode == vestora::MenuMode::SaveLoad) vestora::openLookPages(o.looks);
     o.looks.page = screen.lookPage;
+    // On a face screen the camera is shown: it frames the ped and the head the frame's calls answer.
+    s.camera = vestora::FaceCamera{};
+    if (screen.mode != vestora::MenuMode::Editor ||
+        !vestora::isFaceCategory(screen.y[static_cast<int>(vestora::MenuMode::Categories)], screen.row))
+        return;
+    constexpr std::uint64_t kPlayerPedId = 0xD80958FC74E988A6;
+    constexpr std::uint64_t kBoneCoords = 0x17C07FC640E86B4E;
+    std::uint64_t ped = 0;
+    for (const bench::TraceCall& call : s.trace.calls) {
+        if (call.hash == kPlayerPedId) ped = call.result;
+        if (call.hash != kBoneCoords) continue;
+        s.camera.handle = 1;
+        s.camera.rendering = true;
+        s.camera.ped = static_cast<Ped>(static_cast<std::uint32_t>(ped));
+        s.camera.head = host::unpackResult<Vector3>(
+            std::array{call.result, call.moreResults[0], call.moreResults[1]}.data());
+        break;
+    }
 }
 
 // What the menu loop does in one frame besides acting on a key: watch for death, arrest, a cut-scene and the
-// pause menu, keep the game's controls from acting behind the menu, draw, poll, hand the frame back. Not
-// inlined, so a profiler can count exactly these (--profile below).
-[[gnu::noinline]] void menuFrame(const ScreenBench& s) {
-    const vestora::MenuFrame frame = vestora::runMenuFrame(s.opening, s.appearance, kHotkey);
+// pause menu, keep the game's controls from acting behind the menu, draw, follow the ped with the face camera,
+// poll, hand the frame back. Not inlined, so a profiler can count exactly these (--profile below).
+[[gnu::noinline]] void menuFrame(ScreenBench& s) {
+    const vestora::MenuFrame frame = vestora::runMenuFrame(s.opening, s.appearance, s.camera, kHotkey);
     benchmark::DoNotOptimize(frame);
     host::scriptWait(0);
 }

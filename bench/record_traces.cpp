@@ -89,6 +89,11 @@ bench::Trace traceOf(const sim::Game& game, const char* name) {
         bench::TraceCall call;
         call.hash = recorded.hash;
         call.result = recorded.result;
+        if (bench::returnsVector(call.hash)) {
+            call.resultSlots = 3;
+            call.moreResults[0] = recorded.moreResults[0];
+            call.moreResults[1] = recorded.moreResults[1];
+        }
         call.argCount = static_cast<int>(recorded.args.size());
         for (int i = 0; i < call.argCount && i < bench::kMaxArgs; ++i) {
             call.pointer[i] = bench::isPointerArg(call.hash, i);

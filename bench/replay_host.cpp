@@ -14,7 +14,7 @@ std::size_t position = 0;
 const TraceCall* pending = nullptr;
 std::uint64_t pushed[kMaxArgs] = {};
 int pushedCount = 0;
-std::uint64_t resultSlot = 0;
+std::uint64_t resultSlots[3] = {}; // three for a Vector3
 bool checking = false;
 bool mismatch = false;
 std::string mismatchText;
@@ -113,17 +113,19 @@ std::uint64_t* nativeCall() {
     const TraceCall* call = pending;
     pending = nullptr;
     if (call == nullptr) {
-        resultSlot = 0;
-        return &resultSlot;
+        resultSlots[0] = resultSlots[1] = resultSlots[2] = 0;
+        return resultSlots;
     }
     if (checking) check(*call, pendingHash);
     for (int i = 0; i < call->outCount && i < pushedCount; ++i) {
         if (auto* out = reinterpret_cast<std::int32_t*>(static_cast<std::uintptr_t>(pushed[i])))
             *out = call->outs[i];
     }
-    resultSlot = call->result;
+    resultSlots[0] = call->result;
+    resultSlots[1] = call->moreResults[0];
+    resultSlots[2] = call->moreResults[1];
     if (++position == current->calls.size()) position = 0;
-    return &resultSlot;
+    return resultSlots;
 }
 
 void reportContainedFailure() {

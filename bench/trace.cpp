@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace bench {
 
 namespace {
 
 constexpr std::uint64_t kGetScreenResolution = 0x888D57E407E63624;
+constexpr std::uint64_t kGetPedBoneCoords = 0x17C07FC640E86B4E;
 constexpr std::uint64_t kStringNatives[] = {
     0x25FBB336DF1804CB, // UI::_SET_TEXT_ENTRY
     0x6C188BE134E074AA, // UI::_ADD_TEXT_COMPONENT_STRING
@@ -27,6 +29,10 @@ int pointerKind(std::uint64_t hash) {
     return 0;
 }
 
+bool returnsVector(std::uint64_t hash) {
+    return hash == kGetPedBoneCoords;
+}
+
 bool isPointerArg(std::uint64_t hash, int index) {
     const int kind = pointerKind(hash);
     return kind < 0 ? index == 0 : index < kind;
@@ -36,8 +42,13 @@ std::string formatTrace(const Trace& trace, const std::string& header) {
     std::string out = header;
     char buffer[64];
     for (const TraceCall& call : trace.calls) {
-        std::snprintf(buffer, sizeof buffer, "%016" PRIX64 " %" PRIX64 " %d", call.hash, call.result,
-                      call.argCount);
+        std::snprintf(buffer, sizeof buffer, "%016" PRIX64 " %" PRIX64, call.hash, call.result);
+        out += buffer;
+        for (int i = 1; i < call.resultSlots; ++i) {
+            std::snprintf(buffer, sizeof buffer, ":%" PRIX64, call.moreResults[i - 1]);
+            out += buffer;
+        }
+        std::snprintf(buffer, sizeof buffer, " %d", call.argCount);
         out += buffer;
         for (int i = 0; i < call.argCount; ++i) {
             if (call.pointer[i]) {
@@ -79,8 +90,26 @@ bool parseTrace(const std::string& text, Trace& trace, std::string& error) {
             line.resize(bar);
         }
         std::istringstream fields(line);
-        fields >> std::hex >> call.hash >> call.result >> std::dec >> call.argCount;
-        if (!fields || call.argCount < 0 || call.argCount > kMaxArgs) {
+        std::string result;
+        fields >> std::hex >> call.hash >> result >> std::dec >> call.argCount;
+        bool resultRead = !result.empty();
+        try {
+            std::size_t start = 0;
+            for (int slot = 0; resultRead && slot < 3; ++slot) {
+                const std::size_t colon = result.find(':', start);
+                const std::uint64_t value = std::stoull(result.substr(start, colon - start), nullptr, 16);
+                if (slot == 0)
+                    call.result = value;
+                else
+                    call.moreResults[slot - 1] = value;
+                call.resultSlots = slot + 1;
+                if (colon == std::string::npos) break;
+                start = colon + 1;
+            }
+        } catch (const std::exception&) {
+            resultRead = false;
+        }
+        if (!fields || !resultRead || call.argCount < 0 || call.argCount > kMaxArgs) {
             error = "line " + std::to_string(number) + ": bad call";
             return false;
         }

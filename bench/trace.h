@@ -3,8 +3,9 @@
 //
 // Text format, one call a line (blank lines and lines starting with '#' are skipped):
 //   <hash> <result> <argument count> <argument>... [> <out value>...] [| <text>]
-// Numbers are hexadecimal. An argument is its 64-bit slot, or "p" for a pointer (a string, or an
-// out-parameter whose written values follow ">"). "| text" is the string the call passed.
+// Numbers are hexadecimal. A Vector3 result is its three slots joined by ':'. An argument is its 64-bit slot,
+// or "p" for a pointer (a string, or an out-parameter whose written values follow ">"). "| text" is the
+// string the call passed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ inline constexpr int kMaxOuts = 2;
 struct TraceCall {
     std::uint64_t hash = 0;
     std::uint64_t result = 0;
+    int resultSlots = 1;               // 3 for a Vector3
+    std::uint64_t moreResults[2] = {}; // its second and third slots
     int argCount = 0;
     std::uint64_t args[kMaxArgs] = {};
     bool pointer[kMaxArgs] = {}; // args[i] is meaningless: the plug-in passes an address
@@ -35,6 +38,8 @@ struct Trace {
 // out-parameters written as i32 (GET_SCREEN_RESOLUTION), or -1 when the one argument is a string.
 int pointerKind(std::uint64_t hash);
 bool isPointerArg(std::uint64_t hash, int index);
+// Natives of a menu frame that answer with a Vector3 (three result slots).
+bool returnsVector(std::uint64_t hash);
 
 std::string formatTrace(const Trace& trace, const std::string& header);
 bool parseTrace(const std::string& text, Trace& trace, std::string& error);

@@ -142,10 +142,37 @@ class GameTest : public ::testing::Test {
         game.reset();
         game = std::make_unique<sim::Game>(std::move(options));
         game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
+        cameraFault_ = false;
+        game->onFrameEnd = [this] { watchCameras(); };
         if (prepare) prepare(*game);
         game->step(2);
     }
-    void TearDown() override { game.reset(); }
+    void TearDown() override {
+        if (game) closeMenuLeavingNoCamera();
+        game.reset();
+    }
+    // The camera the menu brings to the face goes with the menu: once the player has control again, or a
+    // cut-scene closed the menu (holding control itself), no script camera may be left, nor hold the view.
+    // Checked after every frame of every test.
+    void watchCameras() {
+        const sim::World& world = game->world;
+        if (cameraFault_ || (!world.playerControl && !world.cutscenePlaying)) return;
+        if (world.scriptViewHeld() || !world.cameras.empty()) {
+            cameraFault_ = true;
+            ADD_FAILURE() << "frame " << world.frameNumber << ": the menu has closed, but "
+                          << (world.scriptViewHeld() ? "a script camera still holds the view"
+                                                     : "a script camera it made was never destroyed");
+        }
+    }
+    // A test that ends with a camera alive closes the menu as a player would (Left to the label column and
+    // out of an editor, Back up to the top and out); the watch sees whether the camera went with it.
+    void closeMenuLeavingNoCamera() {
+        if (game->world.cameras.empty() && !game->world.scriptViewHeld()) return;
+        for (int i = 0; i < 12 && !game->world.playerControl; ++i)
+            test::press(*game, i % 2 == 0 ? Key::Left : Key::Back);
+        if (!game->world.playerControl)
+            ADD_FAILURE() << "a script camera is alive and the menu would not close";
+    }
     void openMenu() { tapHotkey(*game); }
     void press(Key key, int settle = 2) { test::press(*game, key, settle); }
     const sim::Frame& frame() const { return game->frame(); }
@@ -161,6 +188,9 @@ class GameTest : public ::testing::Test {
     }
 
     std::unique_ptr<sim::Game> game;
+
+  private:
+    bool cameraFault_ = false; // reported once a test
 };
 
 } // namespace vestora::test

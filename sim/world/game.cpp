@@ -160,6 +160,7 @@ void Game::step(int frames) {
             reportEscape();
         }
         world.endFrame();
+        if (onFrameEnd) onFrameEnd();
     }
 }
 

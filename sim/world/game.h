@@ -105,6 +105,9 @@ class Game {
     void holdBoundKey(int vk);
     void releaseBoundKey(int vk);
 
+    // Called after each frame step() runs: a test's watch over every frame.
+    std::function<void()> onFrameEnd;
+
     const Frame& frame() const { return world.lastFrame; }
     const std::filesystem::path& dataDirectory() const { return dataDir_; }
     std::filesystem::path dataFile() const { return dataDir_ / "Vestora.ini"; }

@@ -3,6 +3,7 @@
 #include "world/data_tattoos.h"
 #include "world/data_weapons.h"
 #include "world/game_data.h"
+#include "world/native_info.h"
 
 #include <algorithm>
 #include <bit>
@@ -66,11 +67,7 @@ constexpr std::array<int, 12> kFreemodeDrawables{46, 190, 80, 200, 140, 90, 100,
 constexpr std::array<int, 10> kFreemodePropDrawables{150, 30, 40, 0, 0, 0, 40, 10, 0, 0};
 
 // Native hashes and the argument counts the game's script interface takes for them.
-struct NativeInfo {
-    std::uint64_t hash;
-    int args;
-    const char* name;
-};
+using detail::NativeInfo;
 
 enum : std::uint64_t {
     GET_SCREEN_RESOLUTION = 0x888D57E407E63624,
@@ -268,6 +265,8 @@ const NativeInfo* findNative(std::uint64_t hash) {
     static const std::unordered_map<std::uint64_t, const NativeInfo*> index = [] {
         std::unordered_map<std::uint64_t, const NativeInfo*> m;
         for (const NativeInfo& n : kNatives) m[n.hash] = &n;
+        for (std::size_t i = 0; i < detail::kCameraNativeCount; ++i)
+            m[detail::kCameraNatives[i].hash] = &detail::kCameraNatives[i];
         return m;
     }();
     auto it = index.find(hash);
@@ -439,12 +438,22 @@ int World::propTextureCount(std::uint32_t model, int prop, int drawable) const {
 }
 
 std::int32_t World::spawnPlayer(std::uint32_t model, std::int32_t handle) {
+    // The new ped stands where the old one stood, facing the same way; the first stands on a terrace, turned
+    // away from every axis so that a heading left out or taken the wrong way round shows.
+    Vec3 position{-813.6f, 179.5f, 76.7f};
+    float heading = 111.0f;
+    if (auto old = peds.find(playerPed); old != peds.end()) {
+        position = old->second.position;
+        heading = old->second.heading;
+    }
     if (playerPed != 0) peds.erase(playerPed);
     if (handle != 0 && (peds.count(handle) != 0 || objects.count(handle) != 0)) {
         fail("a handle still in use given to a new ped");
         handle = 0;
     }
     playerPed = makePed(model, handle);
+    peds.at(playerPed).position = position;
+    peds.at(playerPed).heading = heading;
     return playerPed;
 }
 
@@ -655,8 +664,8 @@ std::uint64_t* World::nativeCall() {
     const NativeInfo* info = findNative(pendingHash_);
     if (info == nullptr) {
         fail("unknown native " + hex(pendingHash_));
-        result_ = 0;
-        return &result_;
+        result_[0] = 0;
+        return result_.data();
     }
     if (static_cast<int>(pendingArgs_.size()) != info->args) {
         fail(std::string(info->name) + " called with " + std::to_string(pendingArgs_.size()) +
@@ -672,10 +681,12 @@ std::uint64_t* World::nativeCall() {
     if (pendingHash_ != GET_ONSCREEN_KEYBOARD_RESULT && !keyboardResultBuffer_.empty())
         std::fill(keyboardResultBuffer_.begin(), keyboardResultBuffer_.end() - 1, '#');
     const std::size_t recorded = frame.calls.size();
-    result_ = dispatch(pendingHash_, pendingArgs_);
-    if (recordCalls && recorded > 0 && recorded <= frame.calls.size())
-        frame.calls[recorded - 1].result = result_;
-    return &result_;
+    result_[0] = dispatch(pendingHash_, pendingArgs_);
+    if (recordCalls && recorded > 0 && recorded <= frame.calls.size()) {
+        frame.calls[recorded - 1].result = result_[0];
+        frame.calls[recorded - 1].moreResults = {result_[1], result_[2]};
+    }
+    return result_.data();
 }
 
 std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_t>& a) {
@@ -1212,7 +1223,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         keyboardResultBuffer_ = keyboardResult_;
         keyboardResultBuffer_.push_back('\0');
         return reinterpret_cast<std::uintptr_t>(keyboardResultBuffer_.data());
-    default: return 0;
+    default: return dispatchCamera(hash, a);
     }
 }
 

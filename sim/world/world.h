@@ -29,7 +29,8 @@ struct RectDraw {
 struct NativeCall {
     std::uint64_t hash = 0;
     std::vector<std::uint64_t> args;
-    std::uint64_t result = 0; // the result slot as the native left it
+    std::uint64_t result = 0;                   // the result slot as the native left it
+    std::array<std::uint64_t, 2> moreResults{}; // the next two slots, which a Vector3 fills too
 };
 
 // Everything the plug-in showed and called in one frame.
@@ -56,6 +57,11 @@ struct HeadOverlay {
     int secondColour = 0;
 };
 
+// World coordinates in metres: x east, y north, z up.
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+};
+
 struct WeaponState {
     int ammo = 0;
     int tint = 0;
@@ -80,6 +86,24 @@ struct Ped {
     std::map<std::uint32_t, WeaponState> weapons;
     std::uint32_t currentWeapon = 0xA2719263;
     std::uint64_t equippedAt = 0; // frame the current weapon was taken in hand
+    Vec3 position;                // the ped's root, about a metre above its feet
+    float heading = 0;            // degrees, 0 facing north (+y), counter-clockwise
+};
+
+// A script camera (CREATE_CAM): where it stands, what it looks at, how wide.
+struct ScriptCamera {
+    std::int32_t handle = 0;
+    std::string kind; // "DEFAULT_SCRIPTED_CAMERA", ...
+    bool active = false;
+    int createdAs = 0; // the how-manieth camera of the game: of two active cameras the later one shows
+    Vec3 coord;
+    float fov = 50; // degrees, vertical
+    // POINT_CAM_AT_PED_BONE: followed as the ped moves; lost when the ped is gone.
+    bool aimed = false;
+    std::int32_t aimPed = 0;
+    int aimBone = 0;
+    Vec3 aimOffset;
+    bool aimRelative = false; // the offset along the bone's axes, else the world's
 };
 
 struct WeaponObject {
@@ -227,6 +251,32 @@ class World {
     std::set<std::uint32_t> loadedModels;
     int modelChanges = 0;
 
+    // ---- script cameras
+    std::map<std::int32_t, ScriptCamera> cameras; // alive, by handle
+    int cameraPool = 16;                          // script cameras the game holds at once
+    int camerasCreated = 0;
+    // RENDER_SCRIPT_CAMS: while on, the view is the active script camera's, and with no camera left it stays
+    // where the last one was: the player's view is held either way until it is turned off.
+    bool scriptCamsRendering = false;
+    bool renderEase = false;
+    int renderEaseMs = 0;
+    std::uint32_t renderSince = 0; // clock when rendering was last turned on or off
+    float blendFrom = 0;           // view blend when it was
+    // The camera the view is drawn through: the active one while rendering, or null.
+    const ScriptCamera* renderingCamera() const;
+    bool scriptViewHeld() const { return scriptCamsRendering; }
+    // 0: the game's own camera, 1: the script camera, in between while easing.
+    float viewBlend() const;
+    // Where a ped's bone is: the head bone (SKEL_Head, 0x796E) sits above and slightly ahead of the root,
+    // any bone the ped does not have reads as the root. The offset runs along the bone's own axes.
+    Vec3 boneCoords(const Ped& ped, int bone, Vec3 offset = {}) const;
+    // Where a camera looks, when its aim is still there.
+    bool aimPoint(const ScriptCamera& camera, Vec3& point) const;
+    // Where a point shows in the camera's picture (the render area's shape): x and y in fractions of the
+    // picture from its top-left corner, and how many metres the picture's height spans at the point's
+    // distance. False when the camera looks nowhere or the point is behind it.
+    bool seenAt(const ScriptCamera& camera, Vec3 point, float& x, float& y, float& pictureHeightMetres) const;
+
     // ---- on-screen keyboard
     struct KeyboardScript {
         int editingFrames = 3;
@@ -303,7 +353,8 @@ class World {
     std::uint64_t pendingHash_ = 0;
     std::vector<std::uint64_t> pendingArgs_;
     bool inCall_ = false;
-    std::uint64_t result_ = 0;
+    // The result slots: one for most natives, three for a Vector3.
+    std::array<std::uint64_t, 3> result_{};
     std::int32_t nextHandle_ = 100;
     // text being prepared
     struct TextStyle {
@@ -320,6 +371,9 @@ class World {
     std::uint64_t keyboardDoneFrame_ = ~std::uint64_t{0}; // frame UPDATE_ONSCREEN_KEYBOARD last answered 1
 
     std::uint64_t dispatch(std::uint64_t hash, const std::vector<std::uint64_t>& a);
+    // Cameras, bones and headings (world_cameras.cpp); 0 for a hash that is none of them.
+    std::uint64_t dispatchCamera(std::uint64_t hash, const std::vector<std::uint64_t>& a);
+    std::uint64_t vectorResult(Vec3 v);
     Ped* pedOf(std::uint64_t handle);
     std::int32_t makePed(std::uint32_t model, std::int32_t handle); // a ped in the world, not the player's
     void fitDefaultComponents(std::uint32_t weapon, WeaponState& state);

@@ -10,6 +10,12 @@
 
 namespace host {
 
+// A position or direction the game returns: three floats, each in the low half of its own 8-byte slot.
+struct Vector3 {
+    float x = 0, y = 0, z = 0;
+    friend bool operator==(const Vector3&, const Vector3&) = default;
+};
+
 template <class T> constexpr std::uint64_t packArgument(T value) {
     if constexpr (std::is_same_v<T, bool>) {
         return value ? 1u : 0u;
@@ -29,6 +35,11 @@ template <class R> R unpackResult(const std::uint64_t* slot) {
         return;
     } else if (slot == nullptr) {
         return R{}; // a host that gives no result slot reads as zero rather than crashing the game
+    } else if constexpr (std::is_same_v<R, Vector3>) {
+        // The high halves are padding the game leaves as they were.
+        return Vector3{std::bit_cast<float>(static_cast<std::uint32_t>(slot[0])),
+                       std::bit_cast<float>(static_cast<std::uint32_t>(slot[1])),
+                       std::bit_cast<float>(static_cast<std::uint32_t>(slot[2]))};
     } else if constexpr (std::is_same_v<R, bool>) {
         return static_cast<std::uint32_t>(*slot) != 0;
     } else if constexpr (std::is_same_v<R, float>) {

@@ -10,6 +10,8 @@ using Player = std::int32_t;
 using Entity = std::int32_t;
 using Object = std::int32_t;
 using Hash = std::uint32_t;
+using Cam = std::int32_t;
+using Vector3 = host::Vector3;
 
 // clang-format off
 
@@ -113,6 +115,8 @@ inline bool DOES_ENTITY_EXIST(Entity entity) { return host::invokeNative<bool>(0
 inline Hash GET_ENTITY_MODEL(Entity entity) { return host::invokeNative<Hash>(0x9F47B058362C84B5, entity); }
 inline bool IS_ENTITY_DEAD(Entity entity) { return host::invokeNative<bool>(0x5F9532F3B5CC2551, entity); }
 inline void SET_ENTITY_VISIBLE(Entity entity, bool visible) { host::invokeNative(0xEA1C610A04DB6BBB, entity, visible); }
+// Degrees, 0 facing north (+y), counter-clockwise.
+inline float GET_ENTITY_HEADING(Entity entity) { return host::invokeNative<float>(0xE83D4F9BA2A38914, entity); }
 } // namespace ENTITY
 
 namespace STREAMING {
@@ -196,11 +200,32 @@ inline int _GET_NUM_HEAD_OVERLAY_VALUES(int overlay) { return host::invokeNative
 inline int _GET_TATTOO_ZONE(Hash collection, Hash overlay) {
     return host::invokeNative<int>(0x9FD452BFBE7A7A8B, collection, overlay);
 }
+// Where a bone of the ped is, in world coordinates; the offset is along the bone's own axes.
+inline Vector3 GET_PED_BONE_COORDS(Ped ped, int boneId, float offsetX, float offsetY, float offsetZ) {
+    return host::invokeNative<Vector3>(0x17C07FC640E86B4E, ped, boneId, offsetX, offsetY, offsetZ);
+}
 inline void CLEAR_PED_DECORATIONS(Ped ped) { host::invokeNative(0x0E5173C163976E38, ped); }
 inline void _ADD_PED_DECORATION(Ped ped, Hash collection, Hash overlay) {
     host::invokeNative(0x5F5D1665E352A839, ped, collection, overlay);
 }
 } // namespace PED
+
+namespace CAM {
+inline Cam CREATE_CAM(const char* name, bool active) { return host::invokeNative<Cam>(0xC3981DCE61D9E13F, name, active); }
+// thisScriptCheck: destroy only a camera of the calling script.
+inline void DESTROY_CAM(Cam cam, bool thisScriptCheck) { host::invokeNative(0x865908C81A2C22E9, cam, thisScriptCheck); }
+inline bool DOES_CAM_EXIST(Cam cam) { return host::invokeNative<bool>(0xA7A932170592B50E, cam); }
+inline void SET_CAM_COORD(Cam cam, float x, float y, float z) { host::invokeNative(0x4D41783FB745E42E, cam, x, y, z); }
+inline void SET_CAM_FOV(Cam cam, float degrees) { host::invokeNative(0xB13C14F66A00D047, cam, degrees); }
+// relative: the offset is along the bone's axes; otherwise along the world's.
+inline void POINT_CAM_AT_PED_BONE(Cam cam, Ped ped, int boneId, float x, float y, float z, bool relative) {
+    host::invokeNative(0x68B2B5F33BA63C41, cam, ped, boneId, x, y, z, relative);
+}
+// Six arguments, as the game takes them: render, ease, ease time (ms), and three the game reads with them.
+inline void RENDER_SCRIPT_CAMS(bool render, bool ease, int easeTimeMs, bool p3, bool p4, int p5) {
+    host::invokeNative(0x07E5B515DB0636FC, render, ease, easeTimeMs, p3, p4, p5);
+}
+} // namespace CAM
 
 namespace WEAPON {
 inline void REMOVE_WEAPON_FROM_PED(Ped ped, Hash weapon) { host::invokeNative(0x4899CB088EDF59B8, ped, weapon); }

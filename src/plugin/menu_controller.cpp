@@ -8,6 +8,7 @@
 #include "host/script_host.h"
 #include "look/weapon_apply.h"
 #include "menu/draw.h"
+#include "menu/face_camera.h"
 #include "screens/category_screens.h"
 #include "screens/save_load.h"
 #include "screens/skin_list.h"
@@ -235,11 +236,12 @@ void readPlayer(MenuOpening& opening, Appearance& appearance) {
 // Empty when the menu must close for the game: the player is dead or being arrested (the switch back must
 // run), or a cut-scene began.
 std::optional<MenuAction> waitForAction(const MenuOpening& opening, const Appearance& appearance,
-                                        std::int32_t hotkey, bool& openingHeld, const PadCombo& heldCombo) {
+                                        std::int32_t hotkey, bool& openingHeld, const PadCombo& heldCombo,
+                                        FaceCamera& camera) {
     const std::int32_t actionDue = GAMEPLAY::GET_GAME_TIMER() + kActionIntervalMs;
     MenuAction action = MenuAction::None;
     do {
-        const MenuFrame frame = runMenuFrame(opening, appearance, hotkey);
+        const MenuFrame frame = runMenuFrame(opening, appearance, camera, hotkey);
         if (frame.end != MenuFrame::End::None) return std::nullopt;
         action = frame.action;
         if (openingHeld) {
@@ -284,9 +286,20 @@ bool handleAction(MenuAction action, MenuOpening& opening, Appearance& appearanc
     return closing;
 }
 
+// The camera comes to the face on a face editor and leaves on any other screen.
+void frameFace(ScriptRecord& record, const MenuOpening& opening) {
+    const bool onFace = record.cameraEnabled && menuMode == MenuMode::Editor &&
+                        isFaceCategory(opening.cursor.yOf(MenuMode::Categories), opening.row);
+    if (onFace)
+        showFaceCamera(record.camera);
+    else
+        releaseFaceCamera(record.camera);
+}
+
 } // namespace
 
-MenuFrame runMenuFrame(const MenuOpening& opening, const Appearance& appearance, std::int32_t hotkey) {
+MenuFrame runMenuFrame(const MenuOpening& opening, const Appearance& appearance, FaceCamera& camera,
+                       std::int32_t hotkey) {
     if (playerDeadOrArrested()) return {MenuAction::None, MenuFrame::End::DeadOrArrested};
     if (CUTSCENE::IS_CUTSCENE_PLAYING()) return {MenuAction::None, MenuFrame::End::CutScene};
     // Behind the game's pause menu the player sees nothing of the menu: it neither draws nor acts, and leaves
@@ -294,6 +307,7 @@ MenuFrame runMenuFrame(const MenuOpening& opening, const Appearance& appearance,
     if (HUD::IS_PAUSE_MENU_ACTIVE()) return {};
     blockGameControls();
     drawMenuFrame(opening, appearance);
+    followFaceCamera(camera);
     MenuAction action = pollMenuAction();
     if (takeKeyRelease(hotkey)) action = MenuAction::Back;
     return {action, MenuFrame::End::None};
@@ -315,15 +329,18 @@ void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo) {
     const ControlReturn controlReturn(record);
     record.menuOpen = true;
     keepRecord(record);
+    // Whatever ends the loop, the view is handed back (before the control: destroyed in reverse order).
+    const FaceCameraRelease cameraRelease(record.camera);
     readPlayer(opening, appearance);
     // The buttons of the opening combination drive menu controls too (D-pad Right is Right, A is Select):
     // nothing counts until all of them are let go, the frame of the last release included.
     bool openingHeld = heldCombo.buttons != 0;
     for (;;) {
         const std::optional<MenuAction> action =
-            waitForAction(opening, appearance, record.hotkey, openingHeld, heldCombo);
+            waitForAction(opening, appearance, record.hotkey, openingHeld, heldCombo, record.camera);
         if (!action) break; // for the switch back, or a cut-scene
         const bool closing = handleAction(*action, opening, appearance, record.switching);
+        if (!closing) frameFace(record, opening);
         keepRecord(record);
         if (closing) break;
     }

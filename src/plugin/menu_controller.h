@@ -46,8 +46,10 @@ struct MenuFrame {
     End end = End::None;
 };
 // One frame of the open menu besides acting on an action: the watchers, the game controls it keeps from
-// acting behind it, the drawing and the poll (the hotkey is Back). Nothing while the pause menu is up.
-MenuFrame runMenuFrame(const MenuOpening& opening, const Appearance& appearance, std::int32_t hotkey);
+// acting behind it, the drawing, the face camera following the ped and the poll (the hotkey is Back).
+// Nothing while the pause menu is up.
+MenuFrame runMenuFrame(const MenuOpening& opening, const Appearance& appearance, FaceCamera& camera,
+                       std::int32_t hotkey);
 // False while the player is down, a cut-scene plays or the game holds the player's control.
 bool menuCanOpen();
 

@@ -32,9 +32,14 @@ void giveOwedControl(ScriptRecord& record) {
 // wears a model that is not a protagonist is watched for the switch back, whoever made it so.
 void startRecord(ScriptRecord& record) {
     guarded([&] { recallRecord(record); });
+    // A close-up the stopped script left would hold the player's view for ever.
+    guarded([&] { releaseFaceCamera(record.camera); });
     record.hotkey = kDefaultHotkey;
     record.pad = kDefaultPadCombo;
-    guarded([&] { record.settingsStatus = readSettings(record.hotkey, record.pad); });
+    record.cameraEnabled = true;
+    guarded([&] {
+        record.settingsStatus = readSettings(record.hotkey, record.pad, record.cameraEnabled);
+    });
     guarded([&] {
         const std::uint32_t wearing = ENTITY::GET_ENTITY_MODEL(PLAYER::PLAYER_PED_ID());
         if (!isProtagonistRow(catalogIndex(wearing))) record.switching.restorePending = true;

@@ -2,6 +2,7 @@
 
 #include "host/script_host.h"
 
+#include <bit>
 #include <string>
 
 namespace vestora {
@@ -110,8 +111,13 @@ template <class List> bool readList(Reader& r, List& list) {
     return true;
 }
 
+std::uint32_t floatWord(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
 void writeRecord(Writer& w, const ScriptRecord& record, bool withWeapons) {
     const SwitchState& s = record.switching;
+    const FaceCamera& camera = record.camera;
     w.word(kLayout);
     w.word(asWord(record.hotkey));
     w.word(record.pad.buttons);
@@ -119,6 +125,13 @@ void writeRecord(Writer& w, const ScriptRecord& record, bool withWeapons) {
     w.word(s.returnModel);
     w.word(s.restorePending ? 1u : 0u);
     w.word(record.menuOpen ? 1u : 0u);
+    w.word(record.cameraEnabled ? 1u : 0u);
+    w.word(asWord(camera.handle));
+    w.word(camera.rendering ? 1u : 0u);
+    w.word(asWord(camera.ped));
+    w.word(floatWord(camera.head.x));
+    w.word(floatWord(camera.head.y));
+    w.word(floatWord(camera.head.z));
     if (withWeapons) {
         writeList(w, s.snapshotA);
         writeList(w, s.snapshotB);
@@ -131,7 +144,7 @@ void writeRecord(Writer& w, const ScriptRecord& record, bool withWeapons) {
 // Room for both kept lists full (far more than the game has weapons): at most nine characters a word, six
 // words an entry.
 constexpr std::size_t kListRoom = 2 * CarriedWeaponList::kCapacity;
-constexpr std::size_t kRecordTextSize = 9 * (9 + 6 * kListRoom) + 1;
+constexpr std::size_t kRecordTextSize = 9 * (16 + 6 * kListRoom) + 1;
 
 } // namespace
 
@@ -152,11 +165,18 @@ bool parseRecord(const char* text, ScriptRecord& record) {
     Reader r(text);
     ScriptRecord read;
     std::uint32_t layout = 0, hotkey = 0, pad = 0, status = 0, pending = 0, menu = 0;
+    std::uint32_t cameraOn = 0, handle = 0, rendering = 0, ped = 0, x = 0, y = 0, z = 0;
     if (!r.word(layout) || layout != kLayout || !r.word(hotkey) || !r.word(pad) || pad > 0xFFFF ||
         !r.word(status) || !r.word(read.switching.returnModel) || !r.word(pending) || pending > 1 ||
-        !r.word(menu) || menu > 1 || !readList(r, read.switching.snapshotA) ||
-        !readList(r, read.switching.snapshotB) || !r.atEnd())
+        !r.word(menu) || menu > 1 || !r.word(cameraOn) || cameraOn > 1 || !r.word(handle) ||
+        !r.word(rendering) || rendering > 1 || !r.word(ped) || !r.word(x) || !r.word(y) || !r.word(z) ||
+        !readList(r, read.switching.snapshotA) || !readList(r, read.switching.snapshotB) || !r.atEnd())
         return false;
+    read.cameraEnabled = cameraOn != 0;
+    read.camera.handle = asInt(handle);
+    read.camera.rendering = rendering != 0;
+    read.camera.ped = asInt(ped);
+    read.camera.head = Vector3{std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
     read.hotkey = asInt(hotkey);
     read.pad.buttons = static_cast<std::uint16_t>(pad);
     read.settingsStatus = asInt(status);

@@ -5,6 +5,7 @@
 // process (never in a file, which would outlive the game and hand its stale handles to the next one).
 #include "host/pad_combo.h"
 #include "look/skin_switch.h"
+#include "menu/face_camera.h"
 #include "storage/hotkey_line.h"
 
 #include <cstdint>
@@ -20,6 +21,11 @@ struct ScriptRecord {
     // The menu took the player's control and has not given it back yet: it is open, or a cut-scene closed it
     // and the game holds control until the scene ends.
     bool menuOpen = false;
+
+    // The close-up of the face in the face editors: "Camera: off" turns it off; the camera while one exists,
+    // which whatever ends the menu, or a new script after a reload, hands back (releaseFaceCamera).
+    bool cameraEnabled = true;
+    FaceCamera camera;
     friend bool operator==(const ScriptRecord&, const ScriptRecord&) = default;
 };
 

@@ -160,4 +160,14 @@ int landingRowBefore(int position, int row) {
     return screen != nullptr ? screen->landingRow : 0;
 }
 
+bool isFaceCategory(int position, int row) {
+    const CategoryScreen* screen = categoryScreen(position, row);
+    if (screen == nullptr) return false;
+    // Labels 0 to 4 are the face and hair categories; only these two groups get the close-up.
+    const PedKind kind = pedKind(row);
+    const bool faceGroup =
+        kind == PedKind::Protagonist || kind == PedKind::FreemodeFemale || kind == PedKind::FreemodeMale;
+    return faceGroup && screen->label <= 4;
+}
+
 } // namespace vestora

@@ -45,5 +45,8 @@ int categoryLabelIndex(int position, int row);
 const CategoryScreen* categoryScreen(int position, int row);
 // The landing row of the category before `position`: where Back from a screen's first row goes.
 int landingRowBefore(int position, int row);
+// Whether category `position` edits the face, so its editor brings the camera to it: Base Face, Face Shape
+// and Face Detail of the freemode characters, Face and Hair of the protagonists.
+bool isFaceCategory(int position, int row);
 
 } // namespace vestora

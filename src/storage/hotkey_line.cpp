@@ -22,6 +22,25 @@ bool canOpenMenu(std::int32_t code) {
     return std::find(std::begin(kMenuKeys), std::end(kMenuKeys), code) == std::end(kMenuKeys);
 }
 
+// The white space between the parts of the line, as the key's reading takes it.
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+constexpr std::string_view kCameraLabel = "camera:";
+
+// Where `label` starts in text, case aside; npos when it is not there.
+std::size_t findLabel(std::string_view text, std::string_view label) {
+    for (std::size_t i = 0; i + label.size() <= text.size(); ++i)
+        if (equalsIgnoringCase(text.substr(i, label.size()), label)) return i;
+    return std::string_view::npos;
+}
+
+// What follows the key: the value after it, the key's own text skipped.
+std::string_view afterKey(std::string_view value) {
+    const std::size_t start = value.find_first_not_of(kBlanks);
+    if (start == std::string_view::npos) return {};
+    const std::size_t end = value.find_first_of(kBlanks, start);
+    return end == std::string_view::npos ? std::string_view{} : value.substr(end);
+}
+
 } // namespace
 
 void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad) {
@@ -49,11 +68,22 @@ void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad
     for (std::size_t i = 0; i + kPadLabel.size() <= rest.size(); ++i) {
         if (!equalsIgnoringCase(rest.substr(i, kPadLabel.size()), kPadLabel)) continue;
         std::string_view combo = rest.substr(i + kPadLabel.size());
+        combo = combo.substr(0, findLabel(combo, kCameraLabel)); // the camera's part may follow
         combo.remove_prefix(std::min(combo.size(), combo.find_first_not_of(kSpace)));
         combo = combo.substr(0, combo.find_last_not_of(kSpace) + 1);
         readPadCombo(combo, pad); // a combination it cannot read leaves the default
         return;
     }
+}
+
+bool readCameraSetting(std::string_view value) {
+    const std::string_view rest = afterKey(value);
+    const std::size_t label = findLabel(rest, kCameraLabel);
+    if (label == std::string_view::npos) return true;
+    std::string_view word = rest.substr(label + kCameraLabel.size());
+    word.remove_prefix(std::min(word.size(), word.find_first_not_of(kBlanks)));
+    word = word.substr(0, word.find_first_of(kBlanks));
+    return !equalsIgnoringCase(word, "off");
 }
 
 } // namespace vestora

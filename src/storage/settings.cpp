@@ -161,7 +161,13 @@ int readSettings(std::int32_t& hotkey) {
 }
 
 int readSettings(std::int32_t& hotkey, PadCombo& pad) {
+    bool camera = true;
+    return readSettings(hotkey, pad, camera);
+}
+
+int readSettings(std::int32_t& hotkey, PadCombo& pad, bool& camera) {
     pad = kDefaultPadCombo;
+    camera = true;
     std::string text;
     switch (fs::readFirstLines(kDataFileName, 2, text)) {
     case fs::ReadStatus::Missing: writeDefaultDataFile(); return 0;
@@ -183,7 +189,10 @@ int readSettings(std::int32_t& hotkey, PadCombo& pad) {
         } else if (line.size() > kHotkeyPrefix.size()) {
             value = line.substr(kHotkeyPrefix.size());
         }
-        if (!value.empty()) readHotkeyValue(value, hotkey, pad);
+        if (!value.empty()) {
+            readHotkeyValue(value, hotkey, pad);
+            camera = readCameraSetting(value);
+        }
         return 0;
     }
     return version == kPreviousVersion ? 1 : 2;

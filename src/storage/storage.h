@@ -13,6 +13,9 @@ int readSettings(std::int32_t& hotkey);
 // The same, also giving the controller combination that opens the menu (kDefaultPadCombo unless the hotkey
 // line names another or "off").
 int readSettings(std::int32_t& hotkey, PadCombo& pad);
+// The same, also giving whether the camera comes to the face in the face editors (true unless the hotkey
+// line says "Camera: off").
+int readSettings(std::int32_t& hotkey, PadCombo& pad, bool& camera);
 // Converts an older data file; settingsStatus becomes 0 once the file is current. A conversion that cannot
 // keep the original or write the result leaves the file as it is and is tried again at the next call.
 void convertOldSaves(std::int32_t& settingsStatus);

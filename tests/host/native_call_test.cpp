@@ -71,4 +71,27 @@ TEST_F(NativeCallTest, ResultsReadTheLowThirtyTwoBits) {
     EXPECT_EQ(host::unpackResult<int>(nullptr), 0);
 }
 
+TEST_F(NativeCallTest, AVectorResultReadsTheLowHalfOfThreeSlots) {
+    const std::uint64_t slots[3] = {0xFFFFFFFF00000000ull | std::bit_cast<std::uint32_t>(1.25f),
+                                    0x1234567800000000ull | std::bit_cast<std::uint32_t>(-2.5f),
+                                    0x8000000000000000ull | std::bit_cast<std::uint32_t>(1e6f)};
+    const host::Vector3 v = host::unpackResult<host::Vector3>(slots);
+    EXPECT_EQ(v.x, 1.25f);
+    EXPECT_EQ(v.y, -2.5f);
+    EXPECT_EQ(v.z, 1e6f);
+    const host::Vector3 none = host::unpackResult<host::Vector3>(nullptr);
+    EXPECT_EQ(none.x, 0.0f);
+    EXPECT_EQ(none.y, 0.0f);
+    EXPECT_EQ(none.z, 0.0f);
+
+    // Through the host: the game's answer for the head of a ped standing at the origin facing north.
+    game.world.player().position = {0, 0, 0};
+    game.world.player().heading = 0;
+    const Vector3 head = PED::GET_PED_BONE_COORDS(game.world.playerPed, 0x796E, 0, 0, 0);
+    EXPECT_NEAR(head.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(head.y, 0.03f, 1e-5f);
+    EXPECT_NEAR(head.z, 0.64f, 1e-5f);
+    ASSERT_EQ(lastCall().args.size(), 5u) << "ped, bone and the three offsets";
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -53,9 +54,8 @@ class FigureTest : public vestora::test::GameTest {
         for (int i = 0; i < line; ++i) press(Key::Down);
         press(Key::Select, kPickFrames);
     }
-    FigureLayout layout() {
-        return figureLayout(figureKind(game->world, game->world.player()), kWidth, kHeight);
-    }
+    // As the picture shows it: in a face editor the camera has come to the face.
+    FigureLayout layout() { return figureLayoutSeen(game->world, kWidth, kHeight); }
 };
 
 bool inAny(const std::vector<Box>& boxes, double x, double y) {
@@ -128,6 +128,57 @@ TEST_F(FigureTest, each_edit_changes_the_picture_in_its_own_part_only) {
         EXPECT_GT(inside, 10) << "the edit does not show";
         EXPECT_EQ(outside, 0) << "changed outside its part, first at " << first;
     }
+}
+
+// In a face editor the camera has come to the face: the head fills much of the picture, left of the menu;
+// back in the category list the figure stands at its place again.
+TEST_F(FigureTest, a_face_editor_draws_the_head_close_up) {
+    pickSkin(3);
+    const FigureLayout usual = layout();
+    const Shot list = shot();
+    press(Key::Select); // Base Face
+    const FigureLayout close = layout();
+    EXPECT_GT(close.face.h, 3 * usual.face.h);
+    EXPECT_GT(close.face.h, 0.3 * kHeight) << "the head fills the picture";
+    EXPECT_GT(close.face.x, 0);
+    EXPECT_LT(close.face.x + close.face.w, 528) << "left of the category list";
+    // The face's own colour (the skin) covers the middle of the face box now.
+    const Shot editor = shot();
+    const int cx = static_cast<int>(close.face.x + close.face.w / 2);
+    const int cy = static_cast<int>(close.face.y + close.face.h * 0.6);
+    EXPECT_NE(editor.pixels[static_cast<std::size_t>(cy * kWidth + cx)],
+              list.pixels[static_cast<std::size_t>(cy * kWidth + cx)]);
+    press(Key::Back);
+    EXPECT_EQ(layout().face.h, usual.face.h);
+    EXPECT_EQ(shot().pixels, list.pixels);
+}
+
+TEST(FigureCloseUpTest, the_terminal_shows_the_head_of_a_close_up) {
+    TermPicture picture; // 80 x 24
+    sim::World world;
+    world.spawnPlayer(world.modelHash("mp_f_freemode_01"));
+    const std::string usual = renderTerminal(world, picture);
+    // A camera in front of the face, looking at it.
+    sim::ScriptCamera camera;
+    camera.handle = 1;
+    camera.active = true;
+    const sim::Ped& ped = world.player();
+    const sim::Vec3 head = world.boneCoords(ped, 0x796E);
+    const float h = ped.heading * 3.14159265f / 180;
+    camera.coord = {head.x - 0.7f * std::sin(h), head.y + 0.7f * std::cos(h), head.z};
+    camera.fov = 40;
+    camera.aimed = true;
+    camera.aimPed = world.playerPed;
+    camera.aimBone = 0x796E;
+    world.cameras[1] = camera;
+    world.scriptCamsRendering = true;
+    const std::string close = renderTerminal(world, picture);
+    EXPECT_NE(close, usual);
+    EXPECT_TRUE(figureView(world, kWidth, kHeight).closeUp);
+    // A camera that looks nowhere (its ped is gone) shows no figure at all.
+    world.cameras[1].aimPed = 0;
+    EXPECT_TRUE(figureView(world, kWidth, kHeight).hidden);
+    EXPECT_NE(renderTerminal(world, picture), close);
 }
 
 TEST_F(FigureTest, the_same_state_gives_the_same_picture) {

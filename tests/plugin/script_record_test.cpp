@@ -17,6 +17,8 @@ ScriptRecord sampleRecord() {
     r.pad = PadCombo{0x0204};
     r.settingsStatus = 2;
     r.menuOpen = true;
+    r.cameraEnabled = false;
+    r.camera = FaceCamera{7, true, 0x1234, Vector3{1.5f, -2.25f, 30.125f}};
     r.switching.returnModel = 0x9B22DBAF;
     r.switching.restorePending = true;
     r.switching.snapshotA.push(CarriedWeapon{0x7FFFFFFF, 0x1B06D571, 120, 3, 0x1F, false});
@@ -69,12 +71,15 @@ TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
     const int room = full.switching.snapshotA.count;
     char count[16];
     std::snprintf(count, sizeof count, "%x", room + 1);
-    std::string pastRoom = withWord(text(full), 7, count);
+    std::string pastRoom = withWord(text(full), 14, count);
     pastRoom = pastRoom.substr(0, pastRoom.size() - 2) + " 5 5 5 0 5 5 0"; // the entry more, then list B's
-    // Words: 0 layout, 1 hotkey, 2 pad, 3 status, 4 return model, 5 pending, 6 menu open, 7 count of list A.
+    // Words: 0 layout, 1 hotkey, 2 pad, 3 status, 4 return model, 5 pending, 6 menu open, 7 camera on,
+    // 8-13 the camera (handle, rendering, ped, head x, y, z), 14 the count of list A.
     const std::string cases[] = {
         withWord(good, 5, "2"),     // pending is yes or no
         withWord(good, 6, "2"),     // so is the open menu
+        withWord(good, 7, "2"),     // and the camera's setting
+        withWord(good, 9, "2"),     // and whether it renders
         withWord(good, 2, "10000"), // a pad of more than its buttons
         pastRoom,
         "",

@@ -155,6 +155,7 @@ struct Stats {
     long downInMenu = 0, downInKeyboard = 0, downInPick = 0;
     long characterSwitches = 0, cutscenes = 0, cutscenesInMenu = 0, pauses = 0, stalls = 0, escapes = 0;
     long weaponChecks = 0, entryChecks = 0;
+    long faceCameras = 0, faceCameraFrames = 0, camerasGoneWithMenu = 0;
 };
 
 class Soak {
@@ -225,6 +226,9 @@ class Soak {
                     stats_.escapes, stats_.stalls);
         std::printf("checks: %ld weapon carries, %ld saved entries against the ped\n", stats_.weaponChecks,
                     stats_.entryChecks);
+        std::printf("face camera: shown %ld times for %ld frames, %ld times still shown as the menu closed; "
+                    "none left once it had\n",
+                    stats_.faceCameras, stats_.faceCameraFrames, stats_.camerasGoneWithMenu);
         if (kCheckRss)
             std::printf("rss after warm-up: %.1f MiB, highest: %.1f MiB\n",
                         static_cast<double>(rssBase_) / 1048576.0, static_cast<double>(rssMax_) / 1048576.0);
@@ -311,6 +315,7 @@ class Soak {
             if (weaponCheckDue_ && world().frameNumber > pedChangedAt_ + 8 && world().deadFramesLeft == 0 &&
                 world().arrestFramesLeft == 0)
                 checkWeapons();
+            watchCamera();
             if (!world().errors.empty()) fail("the simulator saw a fault: " + world().errors.front());
             if (game_->scriptFinished()) fail("the script ended (an exception left it, or it returned)");
             if (world().notifications.size() > 2000) {
@@ -318,6 +323,24 @@ class Soak {
                 notificationsSeen_ = 0;
             }
         }
+    }
+
+    // ---- the face camera: only on an editor screen, and gone with the menu by whatever route it closed
+    bool cameraShown_ = false;
+    bool menuWasOpen_ = false;
+    void watchCamera() {
+        const bool shown = world().renderingCamera() != nullptr;
+        if (shown && !cameraShown_) ++stats_.faceCameras;
+        if (shown) ++stats_.faceCameraFrames;
+        if (shown && vestora::menuMode != vestora::MenuMode::Editor)
+            fail("a script camera shows outside the editors (screen " +
+                 std::to_string(static_cast<int>(vestora::menuMode)) + ")");
+        if (menuWasOpen_ && !menuOpen() && cameraShown_) ++stats_.camerasGoneWithMenu;
+        if (!menuOpen() && (world().scriptViewHeld() || !world().cameras.empty()))
+            fail(world().scriptViewHeld() ? "a script camera holds the view after the menu closed"
+                                          : "a script camera the menu made was never destroyed");
+        cameraShown_ = shown;
+        menuWasOpen_ = menuOpen();
     }
 
     // ---- weapons: what the player carried before a model change comes back once the player is human
@@ -541,6 +564,8 @@ class Soak {
             step(1);
             if (controlWasOff && world().playerControl) fail("control was handed back during a cut-scene");
             if (f >= 62 && world().lastFrame.hasText(kTitle)) fail("a cut-scene left the menu open a second");
+            if (f >= 62 && (!world().cameras.empty() || world().scriptViewHeld()))
+                fail("a cut-scene left the face camera behind");
             if (f == length / 2) {
                 tapHotkey();
                 step(4);

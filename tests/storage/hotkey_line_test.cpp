@@ -115,9 +115,44 @@ TEST(hotkey_line_test, keys_that_cannot_open_the_menu_mean_f8) {
     }
 }
 
+// "Camera: off" after the key turns the face close-up off; it may stand before or after the combination,
+// and neither part spoils the other.
+TEST(hotkey_line_test, the_camera_setting_beside_the_combination) {
+    struct Case {
+        const char* value; // after "Hotkey: "
+        bool camera;
+        std::int32_t hotkey;
+        PadCombo pad;
+    };
+    const PadCombo rbDown = combo({PadButton::RB, PadButton::DpadDown});
+    const Case cases[] = {
+        {"119", true, 119, kDefault},
+        {"119 Camera: off", false, 119, kDefault},
+        {"F9 camera:OFF", false, 120, kDefault},
+        {"F9\tCAMERA:\toff\t", false, 120, kDefault},
+        {"F9 Camera: on", true, 120, kDefault},
+        {"F9 Camera: offline", true, 120, kDefault}, // a word that is not "off" leaves it on
+        {"F9 Camera:", true, 120, kDefault},
+        {"F9 Camera: off Pad: RB+DpadDown", false, 120, rbDown},
+        {"F9 Pad: RB+DpadDown Camera: off", false, 120, rbDown},
+        {"F9 Pad: off Camera: off", false, 120, kOff},
+        {"F9 Pad: rb + dpad down camera: on", true, 120, rbDown},
+        {"Camera: off", true, 119, kDefault}, // the key comes first: "Camera:" is no key, and nothing follows
+        {"", true, 119, kDefault},
+    };
+    for (const Case& c : cases) {
+        std::int32_t hotkey = 77;
+        PadCombo pad{0x1234};
+        readHotkeyValue(c.value, hotkey, pad);
+        EXPECT_EQ(readCameraSetting(c.value), c.camera) << c.value;
+        EXPECT_EQ(hotkey, c.hotkey) << c.value;
+        EXPECT_EQ(pad.buttons, c.pad.buttons) << c.value;
+    }
+}
+
 TEST(hotkey_line_test, an_older_reader_still_finds_a_number_before_the_combination) {
     // Older versions read the line's value as one number and ignore what follows its digits.
-    for (const char* value : {"120 Pad: RB+DpadDown", "120 Pad: off"}) {
+    for (const char* value : {"120 Pad: RB+DpadDown", "120 Pad: off", "120 Camera: off Pad: off"}) {
         std::int32_t older = 0;
         ASSERT_TRUE(readSigned(value, older));
         EXPECT_EQ(older, 120);

@@ -66,6 +66,29 @@ TEST_F(StorageTest, settings_lines) {
     }
 }
 
+TEST_F(StorageTest, the_hotkey_line_turns_the_camera_off) {
+    struct Case {
+        const char* file;
+        bool camera;
+    };
+    const Case cases[] = {
+        {"Vestora.ini v2.1\r\nHotkey: 119 Camera: off\r\n", false},
+        {"Vestora.ini v2.1\r\nHotkey:F9 Pad: off Camera: off\r\n", false},
+        {"Vestora.ini v2.1\r\nHotkey: 119\r\n", true},
+        {"Vestora.ini v2.1\r\nHotkey: 119 Camera: on\r\n", true},
+        {"Vestora.ini v2.0\r\nHotkey: 119 Camera: off\r\n", true}, // an old file's line is not read
+        {"", true},
+    };
+    for (const Case& c : cases) {
+        game->writeDataFile(c.file);
+        std::int32_t hotkey = 77;
+        PadCombo pad;
+        bool camera = !c.camera;
+        readSettings(hotkey, pad, camera);
+        EXPECT_EQ(camera, c.camera) << c.file;
+    }
+}
+
 TEST_F(StorageTest, a_v2_0_file_gets_the_current_header_and_keeps_its_entries) {
     std::vector<std::string> lines = {"Vestora.ini v2.0", "Hotkey: 120"};
     for (int slot = 0; slot < kSaveSlots; ++slot)

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -255,9 +256,21 @@ void playSession(const std::string& plugin) {
     press(Key::Up);
     check(g.world.player().headBlend.shape[0] == 22 && g.frame().hasText("2 of 22"),
           "session: Up on Mother applies the second mother at once");
+    // The camera stands in front of the head it read (a Vector3) along the heading it read (a float).
+    const sim::ScriptCamera* camera = g.world.renderingCamera();
+    const sim::Vec3 head = g.world.boneCoords(g.world.player(), 0x796E);
+    const float heading = g.world.player().heading * 3.14159265f / 180.0f;
+    const float ahead = camera == nullptr ? 0
+                                          : (camera->coord.x - head.x) * -std::sin(heading) +
+                                                (camera->coord.y - head.y) * std::cos(heading);
+    check(camera != nullptr && camera->aimPed == g.world.playerPed && camera->aimBone == 0x796E &&
+              ahead > 0.4f && ahead < 1.0f && std::fabs(camera->coord.z - head.z) < 0.2f,
+          "session: in Base Face the camera stands in front of the face, aimed at the head");
 
     // Back to the main bar, Save, slot 1, the on-screen keyboard confirmed.
     press(Key::Back);
+    check(g.world.cameras.empty() && !g.world.scriptViewHeld(),
+          "session: back in the category list, the camera is gone and the view handed back");
     press(Key::Back);
     press(Key::Back);
     press(Key::Right);

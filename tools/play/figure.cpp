@@ -117,6 +117,12 @@ Place placeOf(int width, int height) {
     return {width - 130 * u, u};
 }
 
+// The head bone in design units, and the design's scale at the head: the head with its hair, about 0.3 m,
+// spans 126 units (the figure's head is drawn larger than life).
+constexpr std::pair<double, double> kHeadAnchor{0, 178};
+constexpr double kHeadUnitsPerMetre = 126 / 0.3;
+constexpr int kHeadBone = 0x796E; // SKEL_Head
+
 // The boxes of figureLayout() in design units: x from the centre line, y from the top.
 constexpr DBox kHumanFace{-36, 132, 72, 104};
 constexpr std::array<DBox, 12> kHumanComponents{{
@@ -1286,14 +1292,68 @@ FigureLayout figureLayout(FigureKind kind, int width, int height) {
     return l;
 }
 
+FigureView figureView(const sim::World& world, int width, int height) {
+    FigureView view;
+    const sim::ScriptCamera* camera = world.renderingCamera();
+    const auto it = world.peds.find(world.playerPed);
+    if (camera == nullptr || it == world.peds.end()) return view;
+    view.closeUp = true;
+    float x = 0, y = 0, pictureMetres = 0;
+    if (!world.seenAt(*camera, world.boneCoords(it->second, kHeadBone), x, y, pictureMetres) ||
+        !(pictureMetres > 0) || x < -1 || x > 2 || y < -1 || y > 2) {
+        view.hidden = true;
+        return view;
+    }
+    const Place place = placeOf(width, height);
+    const double pixelsPerUnit = height / static_cast<double>(pictureMetres) / kHeadUnitsPerMetre;
+    view.scale = pixelsPerUnit / place.u;
+    view.dx = x * width - view.scale * place.x(kHeadAnchor.first);
+    view.dy = y * height - view.scale * place.y(kHeadAnchor.second);
+    return view;
+}
+
+Box seenBox(const FigureView& view, const Box& box) {
+    if (box.empty()) return box;
+    return {box.x * view.scale + view.dx, box.y * view.scale + view.dy, box.w * view.scale,
+            box.h * view.scale};
+}
+
+FigureLayout figureLayoutSeen(const sim::World& world, int width, int height) {
+    const auto it = world.peds.find(world.playerPed);
+    FigureLayout l = figureLayout(it == world.peds.end() ? FigureKind::Male : figureKind(world, it->second),
+                                  width, height);
+    const FigureView view = figureView(world, width, height);
+    if (view.hidden) {
+        FigureLayout none;
+        none.kind = l.kind;
+        return none;
+    }
+    for (Box* b : {&l.figure, &l.face, &l.weapon}) *b = seenBox(view, *b);
+    for (Box& b : l.component) b = seenBox(view, b);
+    for (Box& b : l.prop) b = seenBox(view, b);
+    for (Box& b : l.overlay) b = seenBox(view, b);
+    for (Box& b : l.tattooZone) b = seenBox(view, b);
+    return l;
+}
+
+Box headAndShoulders(int width, int height) {
+    // As tall as a standing figure is for its width, the head a little above the middle.
+    const double h = 300, w = h * 250 / 620;
+    return placeOf(width, height).box(kHeadAnchor.first - w / 2, kHeadAnchor.second - h * 0.45, w, h);
+}
+
 void drawFigure(cairo_t* cr, const sim::World& world, int width, int height) {
     const auto it = world.peds.find(world.playerPed);
     if (it == world.peds.end()) return;
+    const FigureView view = figureView(world, width, height);
+    if (view.hidden) return;
     const sim::Ped& ped = it->second;
     const Place place = placeOf(width, height);
     const Pen pen{cr, place};
     const FigureKind kind = figureKind(world, ped);
     cairo_save(cr);
+    cairo_translate(cr, view.dx, view.dy);
+    cairo_scale(cr, view.scale, view.scale);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // Shadow on the ground.

@@ -61,7 +61,22 @@ Rgb weaponTint(int tint);
 // The weapon's group in the game's data, "" when unknown.
 const char* weaponGroup(std::uint32_t weapon);
 
-// Draws the player's figure (ground shadow included) onto the picture.
+// How the picture shows the figure: standing at its place on the right (the game's own camera), or, while
+// a script camera renders, as that camera sees the player's head: scaled and moved so the head is where
+// the camera shows it, and as large. Hidden when the camera looks away from it.
+struct FigureView {
+    double scale = 1, dx = 0, dy = 0; // a point of the usual picture is drawn at point * scale + (dx, dy)
+    bool closeUp = false;
+    bool hidden = false;
+};
+FigureView figureView(const sim::World& world, int width, int height);
+Box seenBox(const FigureView& view, const Box& box);
+// The layout of the player's figure as the picture shows it now.
+FigureLayout figureLayoutSeen(const sim::World& world, int width, int height);
+// The head and shoulders of a human figure in the usual picture: what a small picture shows of a close-up.
+Box headAndShoulders(int width, int height);
+
+// Draws the player's figure (ground shadow included) onto the picture, in the view of figureView.
 void drawFigure(cairo_t* cr, const sim::World& world, int width, int height);
 
 } // namespace play

@@ -103,8 +103,13 @@ std::vector<int> figureCells(const sim::World& world, int cols, int rows) {
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), &cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), &cairo_destroy);
     cairo_t* cr = context.get();
-    // A standing person's box at the game's resolution, whatever the kind, so animals keep their size.
-    const Box frame = figureLayout(FigureKind::Male, world.screenWidth, world.screenHeight).figure;
+    // A standing person's box at the game's resolution, whatever the kind, so animals keep their size; in a
+    // close-up, the head and shoulders as the camera shows them.
+    const FigureView view = figureView(world, world.screenWidth, world.screenHeight);
+    const Box frame = view.closeUp
+                          ? seenBox(view, headAndShoulders(world.screenWidth, world.screenHeight))
+                          : figureLayout(FigureKind::Male, world.screenWidth, world.screenHeight).figure;
+    if (frame.empty()) return cells;
     cairo_scale(cr, w / frame.w, h / frame.h);
     cairo_translate(cr, -frame.x, -frame.y);
     drawFigure(cr, world, world.screenWidth, world.screenHeight);
