@@ -174,8 +174,8 @@ void buildOpening(ScreenBench& s) {
 }
 
 // What the menu loop does in one frame besides acting on a key: watch for death, arrest, a cut-scene and the
-// pause menu, keep the game's controls from acting behind the menu, draw, follow the ped with the face camera,
-// poll, hand the frame back. Not inlined, so a profiler can count exactly these (--profile below).
+// pause menu, keep the game's controls from acting behind the menu, draw, follow the ped with the face
+// camera, poll, hand the frame back. Not inlined, so a profiler can count exactly these (--profile below).
 [[gnu::noinline]] void menuFrame(ScreenBench& s) {
     const vestora::MenuFrame frame = vestora::runMenuFrame(s.opening, s.appearance, s.camera, kHotkey);
     benchmark::DoNotOptimize(frame);

@@ -37,9 +37,7 @@ void startRecord(ScriptRecord& record) {
     record.hotkey = kDefaultHotkey;
     record.pad = kDefaultPadCombo;
     record.cameraEnabled = true;
-    guarded([&] {
-        record.settingsStatus = readSettings(record.hotkey, record.pad, record.cameraEnabled);
-    });
+    guarded([&] { record.settingsStatus = readSettings(record.hotkey, record.pad, record.cameraEnabled); });
     guarded([&] {
         const std::uint32_t wearing = ENTITY::GET_ENTITY_MODEL(PLAYER::PLAYER_PED_ID());
         if (!isProtagonistRow(catalogIndex(wearing))) record.switching.restorePending = true;
