@@ -156,12 +156,9 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
     STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
     switching.restorePending = false;
 
-    ped = PLAYER::PLAYER_PED_ID();
-    while (ENTITY::IS_ENTITY_DEAD(ped) || PLAYER::IS_PLAYER_BEING_ARRESTED(player, true)) {
-        waitFrame();
-        ped = PLAYER::PLAYER_PED_ID();
-    }
-    giveCarriedWeapons(ped, carried, std::nullopt, &snapshotA, &snapshotB);
+    // A protagonist still lying dead or being arrested takes no weapon: they wait in the kept lists, which
+    // the script loop hands over once he is free (and which a reload meanwhile keeps).
+    giveCarriedWeapons(PLAYER::PLAYER_PED_ID(), carried, std::nullopt, &snapshotA, &snapshotB);
     return true;
 }
 

@@ -29,9 +29,10 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
 // it was. A model the game does not know changes nothing and is not waited for (true).
 bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
                  bool& restorePending);
-// The weapons waiting in the kept lists come back on the protagonist with the dying ped's, and the lists are
-// emptied. True when the player was dead or arrested, so the menu starts again from the main bar. A return
-// model that does not load in time leaves the restore pending for a later pass, the lists as they were.
+// The weapons waiting in the kept lists come back on the protagonist with the dying ped's, once he is free
+// again (till then they wait in the kept lists), and the lists are emptied. True when the player was dead or
+// arrested, so the menu starts again from the main bar. A return model that does not load in time leaves the
+// restore pending for a later pass, the lists as they were.
 bool restoreAfterDeathOrArrest(SwitchState& switching);
 
 } // namespace vestora

@@ -548,6 +548,12 @@ TEST_F(SkinSwitchTest, DeathOrArrestWithNoProtagonistLeftBecomesPlayerOne) {
         EXPECT_TRUE(restoreAfterDeathOrArrest(switching)); // back to the main bar
         EXPECT_FALSE(restorePending);
         EXPECT_EQ(player().model, hash("player_one"));
+        // The protagonist is still down: the knife waits for him, and comes once he is free.
+        EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 0u);
+        giveWaitingWeapons(switching.snapshotA, switching.snapshotB);
+        EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 0u);
+        game->step(game->world.respawnFrames + game->world.arrestFrames);
+        giveWaitingWeapons(switching.snapshotA, switching.snapshotB);
         EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 1u);
         EXPECT_EQ(player().currentWeapon, kUnarmedHash);
         restoreAfterDeathOrArrest(switching);

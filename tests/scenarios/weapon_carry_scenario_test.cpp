@@ -271,3 +271,26 @@ TEST_F(WeaponCarryScenario, AReloadWhileThePlayerIsAnAnimalLosesNoWeapon) {
 
 } // namespace
 } // namespace vestora
+
+namespace vestora {
+namespace {
+
+// The switch back puts the protagonist on a player still lying dead: the weapons wait for the respawn, and a
+// reload of the plug-in meanwhile loses none of them.
+TEST_F(WeaponCarryScenario, AReloadWhileTheSwitchBackWaitsForTheRespawnLosesNoWeapon) {
+    startCollected(Hand::Objects);
+    openSkinList();
+    pickFreemodeFemale();
+    closeMenu();
+    game->world.killPlayer();
+    for (int f = 0; f < 60 && player().model != hash("player_two"); ++f) game->step();
+    ASSERT_EQ(player().model, hash("player_two"));
+    ASSERT_TRUE(game->world.playerHeldDown()) << "still dead";
+    game->reloadPlugin();
+    game->step(game->world.respawnFrames + 20);
+    expectAllBack();
+    EXPECT_TRUE(game->world.objects.empty());
+}
+
+} // namespace
+} // namespace vestora
