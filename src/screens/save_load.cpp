@@ -180,7 +180,8 @@ void drawLookPage(const LookPages& pages, int selected, float left, float top) {
             continue;
         }
         const std::string_view name = pages.files[index];
-        const std::size_t length = wholeLetterBytes(name, kSaveNameSize - 1);
+        const std::size_t length =
+            name.size() < kSaveNameSize ? name.size() : wholeLetterLength(name.data(), kSaveNameSize - 1);
         std::memcpy(shown[i], name.data(), length);
         shown[i][length] = '\0';
         cells[i] = shown[i];

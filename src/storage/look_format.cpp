@@ -563,17 +563,6 @@ constexpr std::string_view kDeviceNames[] = {
 
 } // namespace
 
-std::size_t wholeLetterBytes(std::string_view text, std::size_t maxBytes) {
-    std::size_t used = 0;
-    while (used < text.size()) {
-        const std::size_t length = letterBytes(text, used);
-        const std::size_t step = length == 0 ? 1 : length; // a stray byte stands alone
-        if (used + step > maxBytes) break;
-        used += step;
-    }
-    return used;
-}
-
 bool isUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = letterBytes(text, i);

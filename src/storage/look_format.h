@@ -49,8 +49,6 @@ bool readLookText(std::string_view text, Appearance& appearance);
 // after it; at most 32 letters are kept; what ends up empty is "Look". Letters of any script stay as typed.
 std::string safeLookName(std::string_view typed);
 
-// How many bytes of UTF-8 text fit in maxBytes without cutting a letter in two.
-std::size_t wholeLetterBytes(std::string_view text, std::size_t maxBytes);
 // Whether the text is UTF-8 throughout, as Windows takes it for a file name.
 bool isUtf8(std::string_view text);
 

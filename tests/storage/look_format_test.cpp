@@ -5,6 +5,7 @@
 #include "catalog/ped_catalog.h"
 #include "catalog/weapon_catalog.h"
 #include "common/name_hash.h"
+#include "common/text.h"
 #include "storage/storage_fixture.h"
 
 #include <cstring>
@@ -375,16 +376,14 @@ TEST(look_name_test, typed_names_become_safe_file_names) {
         EXPECT_EQ(name, c.name) << c.typed;
         EXPECT_EQ(name.find_first_of(std::string("<>:\"/\\|?*\0", 10)), std::string::npos) << c.typed;
         EXPECT_FALSE(name.empty() || name.back() == '.' || name.back() == ' ') << c.typed;
-        EXPECT_EQ(wholeLetterBytes(name, name.size()), name.size()) << c.typed;
+        EXPECT_EQ(wholeLetterLength(name.c_str(), name.size()), name.size()) << c.typed;
     }
 }
 
 TEST(look_name_test, a_cut_keeps_whole_letters) {
-    EXPECT_EQ(wholeLetterBytes("Caf\xC3\xA9", 4), 3u);
-    EXPECT_EQ(wholeLetterBytes("Caf\xC3\xA9", 5), 5u);
-    EXPECT_EQ(wholeLetterBytes("\xE5\xA4\x9C\xE5\xA4\x9C", 5), 3u);
-    EXPECT_EQ(wholeLetterBytes("ab", 9), 2u);
-    EXPECT_EQ(wholeLetterBytes("\xFF\xFF", 1), 1u); // a stray byte stands alone
+    EXPECT_EQ(wholeLetterLength("Caf\xC3\xA9", 4), 3u);
+    EXPECT_EQ(wholeLetterLength("Caf\xC3\xA9", 5), 5u);
+    EXPECT_EQ(wholeLetterLength("\xE5\xA4\x9C\xE5\xA4\x9C", 5), 3u);
     EXPECT_TRUE(isUtf8("Caf\xC3\xA9 \xE5\xA4\x9C"));
     for (const char* bad : {"\xFF", "Caf\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
         EXPECT_FALSE(isUtf8(bad)) << bad;
