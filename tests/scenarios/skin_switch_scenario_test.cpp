@@ -82,6 +82,15 @@ class SkinSwitchScenario : public test::GameTest {
         }
         return gifts;
     }
+    // Trevor, armed, becomes Freemode Female and opens the save prompt on slot 0; the player types on.
+    void openSavePromptAsFreemodeFemale() {
+        startArmedAndPick({Key::Down, Key::Down, Key::Down});
+        test::pressKeys(*game, {Key::Back, Key::Back, Key::Right, Key::Select}); // the "Save" grid
+        game->world.keyboardScripts.push_back({400, sim::KeyboardOutcome::Confirm, "Never Saved"});
+        press(Key::Select); // slot 0: the keyboard comes up
+        ASSERT_EQ(game->world.keyboardDisplays, 1);
+        ASSERT_EQ(game->world.keyboardStatus, 0);
+    }
     // The menu closed with Back from wherever it is.
     void closeMenu() {
         for (int i = 0; i < 5 && drawn("Vestora v2.1"); ++i) press(Key::Back);
@@ -167,13 +176,8 @@ TEST_F(SkinSwitchScenario, DeathOrArrestWithTheMenuOpenClosesItAndSwitchesBack) 
 }
 
 TEST_F(SkinSwitchScenario, DeathWhileTheSaveKeyboardIsOpenCancelsItAndWritesNothing) {
-    startArmedAndPick({Key::Down, Key::Down, Key::Down});
-    test::pressKeys(*game, {Key::Back, Key::Back, Key::Right, Key::Select}); // the "Save" grid
+    openSavePromptAsFreemodeFemale();
     const std::string before = game->readDataFile();
-    game->world.keyboardScripts.push_back({400, sim::KeyboardOutcome::Confirm, "Never Saved"});
-    press(Key::Select); // slot 0: the keyboard comes up
-    ASSERT_EQ(game->world.keyboardDisplays, 1);
-    ASSERT_EQ(game->world.keyboardStatus, 0);
 
     game->world.killPlayer();
     int frames = 0;
@@ -198,13 +202,8 @@ TEST_F(SkinSwitchScenario, DeathWhileTheSaveKeyboardIsOpenCancelsItAndWritesNoth
 // The game may close its keyboard by itself, with no text. A player who dies in the frames after is not shown
 // it again: the prompt ends, nothing is saved, and the switch back runs.
 TEST_F(SkinSwitchScenario, DeathAsTheKeyboardClosesByItselfShowsItNoMore) {
-    startArmedAndPick({Key::Down, Key::Down, Key::Down});
-    test::pressKeys(*game, {Key::Back, Key::Back, Key::Right, Key::Select}); // the "Save" grid
+    openSavePromptAsFreemodeFemale();
     const std::string before = game->readDataFile();
-    game->world.keyboardScripts.push_back({400, sim::KeyboardOutcome::Confirm, "Never Saved"});
-    press(Key::Select); // slot 0: the keyboard comes up
-    ASSERT_EQ(game->world.keyboardDisplays, 1);
-    ASSERT_EQ(game->world.keyboardStatus, 0);
 
     game->world.keyboardShown = false; // closed by the game: the prompt sees no keyboard and waits a frame
     game->step();
