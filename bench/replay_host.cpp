@@ -141,5 +141,9 @@ bool readProcessText(const char*, char*, std::size_t) {
     return false;
 }
 void writeProcessText(const char*, const char*) {}
+bool claimProcessName(const char*) {
+    return true;
+}
+void releaseProcessName(const char*) {}
 
 } // namespace host

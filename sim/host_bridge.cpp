@@ -68,4 +68,12 @@ void writeProcessText(const char* name, const char* text) {
         game().environment[name] = text;
 }
 
+bool claimProcessName(const char* name) {
+    return game().processNames.insert(name).second;
+}
+
+void releaseProcessName(const char* name) {
+    game().processNames.erase(name);
+}
+
 } // namespace host

@@ -65,6 +65,9 @@ class Game {
     World world;
     // The process's environment: the host's reload leaves it, the end of the game (this object) takes it.
     std::map<std::string, std::string> environment;
+    // Names claimed in the process (named objects on Windows): a copy of a plug-in claims one to find
+    // another.
+    std::set<std::string> processNames;
 
     // ---- host side (what the plug-in calls)
     void registerScript(void* module, void (*script)());

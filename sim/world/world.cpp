@@ -150,6 +150,7 @@ enum : std::uint64_t {
     GET_AMMO_IN_PED_WEAPON = 0x015A522136D7F951,
     GIVE_DELAYED_WEAPON_TO_PED = 0xB282DC6EBD803C75,
     GET_WEAPON_OBJECT_FROM_PED = 0xCAE1DC9A0E22A16D,
+    GET_WEAPONTYPE_MODEL = 0xF46CDC33180FDA94,
     SET_ENTITY_VISIBLE = 0xEA1C610A04DB6BBB,
     GIVE_WEAPON_OBJECT_TO_PED = 0xB1FA61371AF7C4B7,
     DISPLAY_ONSCREEN_KEYBOARD = 0x00DC833F2568DBF6,
@@ -246,6 +247,7 @@ constexpr NativeInfo kNatives[] = {
     {GET_AMMO_IN_PED_WEAPON, 2, "GET_AMMO_IN_PED_WEAPON"},
     {GIVE_DELAYED_WEAPON_TO_PED, 4, "GIVE_DELAYED_WEAPON_TO_PED"},
     {GET_WEAPON_OBJECT_FROM_PED, 2, "GET_WEAPON_OBJECT_FROM_PED"},
+    {GET_WEAPONTYPE_MODEL, 1, "GET_WEAPONTYPE_MODEL"},
     {SET_ENTITY_VISIBLE, 2, "SET_ENTITY_VISIBLE"},
     {GIVE_WEAPON_OBJECT_TO_PED, 2, "GIVE_WEAPON_OBJECT_TO_PED"},
     {DISPLAY_ONSCREEN_KEYBOARD, 8, "DISPLAY_ONSCREEN_KEYBOARD"},
@@ -484,6 +486,13 @@ std::int32_t World::switchCharacter(const std::string& protagonist) {
 
 bool World::isKnownWeapon(std::uint32_t weapon) const {
     return gameIndex().weapons.count(weapon) != 0;
+}
+
+// The model of a weapon's object. The data keep no model names, so each weapon gets one of its own, made
+// from its hash; the fists and unknown names have none.
+std::uint32_t World::weaponObjectModel(std::uint32_t weapon) const {
+    if (weapon == kUnarmed || !isKnownWeapon(weapon)) return 0;
+    return mix(weapon, 0x0B1EC7u) | 1u;
 }
 
 int World::weaponTints(std::uint32_t weapon) const {
@@ -802,7 +811,9 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case DOES_ENTITY_EXIST: return pedOf(arg(0)) != nullptr || objects.count(argInt(arg(0))) ? 1 : 0;
     case GET_ENTITY_MODEL: {
         Ped* p = pedOf(arg(0));
-        return p ? p->model : 0;
+        if (p) return p->model;
+        auto it = objects.find(argInt(arg(0)));
+        return it != objects.end() ? weaponObjectModel(it->second.weapon) : 0;
     }
     case IS_ENTITY_DEAD: return argInt(arg(0)) == playerPed && deadFramesLeft > 0 ? 1 : 0;
     case SET_ENTITY_VISIBLE: {
@@ -1153,6 +1164,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         auto it = p->weapons.find(argU32(arg(1)));
         return it == p->weapons.end() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(it->second.tint);
     }
+    case GET_WEAPONTYPE_MODEL: return weaponObjectModel(argU32(arg(0)));
     case GET_WEAPON_OBJECT_FROM_PED: {
         Ped* p = pedOf(arg(0));
         if (!p || p->currentWeapon == kUnarmed) return 0;

@@ -335,6 +335,7 @@ class World {
     int weaponTints(std::uint32_t weapon) const;
     int weaponMaxAmmo(std::uint32_t weapon) const;
     bool isKnownWeapon(std::uint32_t weapon) const;
+    std::uint32_t weaponObjectModel(std::uint32_t weapon) const; // GET_WEAPONTYPE_MODEL's answer
     std::string weaponName(std::uint32_t weapon) const;
     std::string componentName(std::uint32_t component) const;
 

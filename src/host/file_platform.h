@@ -18,8 +18,9 @@ OpenStatus openForReading(const char* path, Handle& file);
 // Bytes read, 0 at the end, -1 on an error.
 long long readSome(Handle file, char* buffer, std::size_t size);
 void closeFile(Handle file);
-// Creates (or empties) a file for writing; kNoHandle when it cannot.
-Handle createTemp(const std::string& temp);
+// Makes a new file for writing; kNoHandle when it cannot, with taken set when something has the name already
+// (a file, a folder, or a link, which is never followed).
+Handle createTemp(const std::string& temp, bool& taken);
 bool writeAll(Handle file, const char* data, std::size_t size);
 bool syncToDisk(Handle file);
 // Puts the written temporary file in place of path: replacing what is there (never a read-only file), or only

@@ -18,11 +18,9 @@ bool failing(FailStep step, const std::string& target) {
     return failStep == step && (failFile.empty() || failFile == target);
 }
 
-std::string tempPathFor(const char* path) {
-    std::string temp = path;
-    temp += ".tmp";
-    return temp;
-}
+// The temporary file is always a new one: "name.tmp", or while something has that name (a file a crash
+// left, a link someone put there) "name.tmp1" and on. What has the name is never opened, so never written.
+constexpr int kTempNames = 32;
 
 using namespace platform;
 
@@ -43,8 +41,16 @@ struct TempWriter {
     Handle file = kNoHandle;
     bool ok = false;
 
-    explicit TempWriter(const char* path) : target(path), temp(tempPathFor(path)) {
-        file = failing(FailStep::Open, target) ? kNoHandle : createTemp(temp);
+    explicit TempWriter(const char* path) : target(path) {
+        if (!failing(FailStep::Open, target)) {
+            for (int i = 0; i < kTempNames && file == kNoHandle; ++i) {
+                temp = target + ".tmp";
+                if (i > 0) temp += std::to_string(i);
+                bool taken = false;
+                file = createTemp(temp, taken);
+                if (!taken) break;
+            }
+        }
         ok = file != kNoHandle;
     }
     void write(const char* data, std::size_t size) {

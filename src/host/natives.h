@@ -269,5 +269,6 @@ inline Object GET_WEAPON_OBJECT_FROM_PED(Ped ped, bool p1) {
     return host::invokeNative<Object>(0xCAE1DC9A0E22A16D, ped, p1);
 }
 inline void GIVE_WEAPON_OBJECT_TO_PED(Object object, Ped ped) { host::invokeNative(0xB1FA61371AF7C4B7, object, ped); }
+inline Hash GET_WEAPONTYPE_MODEL(Hash weapon) { return host::invokeNative<Hash>(0xF46CDC33180FDA94, weapon); }
 } // namespace WEAPON
 // clang-format on

@@ -33,6 +33,12 @@ std::uint32_t tickCount();
 bool readProcessText(const char* name, char* out, std::size_t size);
 void writeProcessText(const char* name, const char* text);
 
+// A name claimed in the game's process, by one copy of a plug-in at a time (a named object of the process on
+// Windows, never a file): false when another copy holds it. The claim ends with releaseProcessName, or with
+// the process.
+bool claimProcessName(const char* name);
+void releaseProcessName(const char* name);
+
 // A host that ends a running script (unloading it, or a simulator tearing a game down) throws this out of
 // scriptWait. The plug-in lets it pass through every guard so the script unwinds cleanly.
 struct ScriptStop {};

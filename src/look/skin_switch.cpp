@@ -50,19 +50,27 @@ bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
     appearance.model = newModel;
     const bool same = newModel == oldModel;
 
-    // The weapons travel with this change; the held weapon is held again.
+    // The weapons travel with this change; the held weapon is held again. Each step is kept before the next
+    // wait, so a reload of the script at any of them loses nothing.
     CarriedWeapons carried;
-    if (!same) carried = takeWeapons(ped, switching.snapshotA, switching.snapshotB, true);
+    if (!same) {
+        beginChange(switching, newModel, false);
+        carried = takeWeapons(ped, switching.snapshotA, switching.snapshotB, true);
+        carryInFlight(switching, carried);
+    }
 
     appearance.tattoosKept = same;
     appearance.faceKept = same;
     if (wearsTattoos(row) && !same) appearance.tattoos.fill(TattooSlot{-1, -1});
     captureFace(appearance, row, false);
 
-    const bool changed = changeModel(appearance, weaponState, row, !same, false, switching.restorePending);
+    const bool changed = changeModel(appearance, weaponState, row, !same, false, switching);
 
     const Ped newPed = PLAYER::PLAYER_PED_ID();
-    if (!same) giveCarriedWeapons(newPed, carried, std::nullopt, &switching.snapshotA, &switching.snapshotB);
+    if (!same) {
+        giveCarriedWeapons(newPed, carried, std::nullopt, &switching.snapshotA, &switching.snapshotB);
+        endChange(switching);
+    }
     if (!changed) {
         appearance = before;
         returnModel = returnBefore;
@@ -94,7 +102,7 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
 }
 
 bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
-                 bool& restorePending) {
+                 SwitchState& switching) {
     const std::uint32_t model = appearance.model;
     if (!STREAMING::IS_MODEL_VALID(model) || !STREAMING::IS_MODEL_IN_CDIMAGE(model)) return true;
     if (load) {
@@ -106,7 +114,11 @@ bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
         }
         PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
         PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());
-        restorePending = !isProtagonistRow(row);
+        switching.restorePending = !isProtagonistRow(row);
+        if (switching.flight.step != ChangeStep::None) {
+            switching.flight.step = ChangeStep::Changed;
+            keepNow();
+        }
         if (!applyAll && isFreemodeRow(row)) applyHeadBlend(appearance, PLAYER::PLAYER_PED_ID());
         waitFrame();
     }
@@ -143,12 +155,17 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
     STREAMING::REQUEST_MODEL(model);
     // The dying ped's weapons, and those waiting in the kept lists (an animal's, or a pick's that ended on a
     // player already down), all come back on the protagonist.
+    beginChange(switching, model, true);
     const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
+    const CarriedWeaponList keptB = snapshotB;
+    carryInFlight(switching, carried);
     if (!waitForModel(model)) {
         // Still pending: a later pass tries again. What the ped still holds stays on it; an object it gave up
         // cannot go back to a player who is down, so it waits in the kept list with the others.
         STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
         snapshotA = carried.objects;
+        snapshotB = keptB;
+        endChange(switching);
         return true;
     }
     PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
@@ -159,6 +176,60 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
     // A protagonist still lying dead or being arrested takes no weapon: they wait in the kept lists, which
     // the script loop hands over once he is free (and which a reload meanwhile keeps).
     giveCarriedWeapons(PLAYER::PLAYER_PED_ID(), carried, std::nullopt, &snapshotA, &snapshotB);
+    endChange(switching);
+    return true;
+}
+
+// [SECTION] Written ahead
+
+namespace {
+KeepNow keepFunction = nullptr;
+void* keepContext = nullptr;
+} // namespace
+
+void setKeepNow(KeepNow keep, void* context) {
+    keepFunction = keep;
+    keepContext = context;
+}
+
+void keepNow(KeepNote note) {
+    if (keepFunction != nullptr) keepFunction(keepContext, note);
+}
+
+void beginChange(SwitchState& switching, std::uint32_t model, bool switchBack) {
+    switching.flight = ChangeInFlight{ChangeStep::Taking, switchBack, model, {}};
+    keepNow();
+}
+
+void carryInFlight(SwitchState& switching, const CarriedWeapons& carried) {
+    switching.flight.step = ChangeStep::Loading;
+    switching.flight.carried = carried;
+    switching.snapshotA.clear();
+    switching.snapshotB.clear();
+    keepNow();
+}
+
+void endChange(SwitchState& switching) {
+    switching.flight = ChangeInFlight{};
+    keepNow();
+}
+
+bool settleChangeInFlight(SwitchState& switching) {
+    const ChangeInFlight flight = switching.flight;
+    if (flight.step == ChangeStep::None) return false;
+    // Nothing was taken yet: the kept lists still hold what waits.
+    if (flight.step != ChangeStep::Taking) {
+        // The model the stopped script asked for is let go, as the change itself would have; a name from a
+        // damaged record is asked about first.
+        if (flight.model != 0 && STREAMING::IS_MODEL_IN_CDIMAGE(flight.model) &&
+            STREAMING::IS_MODEL_A_PED(flight.model))
+            STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(flight.model);
+        // Loading: the old ped is still the player's, the change is undone. Changed: the new one is, the
+        // change is finished. The weapons go to whichever it is.
+        giveCarriedWeapons(PLAYER::PLAYER_PED_ID(), flight.carried, std::nullopt, &switching.snapshotA,
+                           &switching.snapshotB);
+    }
+    endChange(switching);
     return true;
 }
 

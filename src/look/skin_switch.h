@@ -7,6 +7,26 @@
 
 namespace vestora {
 
+// How far a model change has come. The host's reload can stop the script at any wait, so each step is in the
+// kept record before the script waits in it.
+enum class ChangeStep : std::int32_t {
+    None = 0,    // no change in flight
+    Taking = 1,  // about to take the weapons from the old ped
+    Loading = 2, // the weapons are taken, the new model is on its way: the old ped is still the player's
+    Changed = 3, // the player wears the new model; the weapons are not given yet
+};
+inline constexpr int kLastChangeStep = 3;
+
+// A pick, a load or the switch back while it runs: what a script that starts and finds it needs to finish it
+// (the weapons to the player, whatever ped that is) or undo it.
+struct ChangeInFlight {
+    ChangeStep step = ChangeStep::None;
+    bool switchBack = false; // the switch back after death or arrest; else a pick or a load
+    std::uint32_t model = 0; // the model being changed to
+    CarriedWeapons carried;  // everything taken from the old ped and the kept lists
+    friend bool operator==(const ChangeInFlight&, const ChangeInFlight&) = default;
+};
+
 // What model changes read and leave behind for the life of the game: the protagonist to switch back to,
 // whether the switch back is due, and the weapons waiting while the player cannot hold them.
 struct SwitchState {
@@ -14,8 +34,31 @@ struct SwitchState {
     bool restorePending = false;   // the player wears a model that is not a protagonist
     CarriedWeaponList snapshotA;   // kept weapons with their hidden objects
     CarriedWeaponList snapshotB;   // kept weapons carried by their hash, thrown ones as their ammunition
+    ChangeInFlight flight;         // the change running now
     friend bool operator==(const SwitchState&, const SwitchState&) = default;
 };
+
+// [SECTION] Written ahead: the plug-in installs a function that puts the kept record into the game's process
+// at once; changes and prompts call it before they wait. Without one installed (unit tests) nothing is kept.
+enum class KeepNote {
+    Record,        // what the change holds now
+    KeyboardShown, // a prompt put the game's on-screen keyboard up
+    KeyboardGone,  // and it is down again
+};
+using KeepNow = void (*)(void* context, KeepNote note);
+void setKeepNow(KeepNow keep, void* context);
+void keepNow(KeepNote note = KeepNote::Record);
+
+// The change is about to take the weapons of the old ped for the model given.
+void beginChange(SwitchState& switching, std::uint32_t model, bool switchBack);
+// The weapons are taken: they are the change's now, and the kept lists, which they hold, are emptied.
+void carryInFlight(SwitchState& switching, const CarriedWeapons& carried);
+// The change has given the weapons (or kept them for later): nothing is in flight.
+void endChange(SwitchState& switching);
+// A script that starts and finds a change in flight: one still loading is undone, one whose model is on the
+// player is finished; either way the weapons go to the player, whatever ped that is, or wait in the kept
+// lists while the player cannot hold them. Nothing is given twice. False when nothing was in flight.
+bool settleChangeInFlight(SwitchState& switching);
 
 // Every pick and load waits at most 5 s for the model to load. One that gives up shows "Model not found.",
 // gives the weapons back to the unchanged ped, leaves the record and returnModel as they were and is false.
@@ -28,7 +71,7 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
 // False when the model did not load in time: it is released, "Model not found." is shown and the ped is as
 // it was. A model the game does not know changes nothing and is not waited for (true).
 bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
-                 bool& restorePending);
+                 SwitchState& switching);
 // The weapons waiting in the kept lists come back on the protagonist with the dying ped's, once he is free
 // again (till then they wait in the kept lists), and the lists are emptied. True when the player was dead or
 // arrested, so the menu starts again from the main bar. A return model that does not load in time leaves the

@@ -171,8 +171,11 @@ void restoreLoadout(Ped ped, const CarriedWeaponList& listA, const CarriedWeapon
     for (const CarriedWeapon& carried : listA) {
         // A hidden object is the game's to clean up, and one kept for an animal may wait long: without it
         // the weapon comes back by its hash, with what was kept beside it.
+        // The game hands a gone entity's handle to the next one, and a kept record may be damaged: the object
+        // given is one that is there and is this weapon's.
         const Object object = static_cast<Object>(carried.object);
-        if (object != 0 && ENTITY::DOES_ENTITY_EXIST(object))
+        if (object != 0 && ENTITY::DOES_ENTITY_EXIST(object) &&
+            ENTITY::GET_ENTITY_MODEL(object) == WEAPON::GET_WEAPONTYPE_MODEL(carried.weapon))
             WEAPON::GIVE_WEAPON_OBJECT_TO_PED(object, ped);
         else
             giveByHash(ped, carried);

@@ -75,6 +75,7 @@ struct CarriedWeapons {
     CarriedWeaponList objects;         // list A
     CarriedWeaponList byHash;          // list B
     std::optional<std::uint32_t> held; // the weapon the ped held, when asked and it could hold one
+    friend bool operator==(const CarriedWeapons&, const CarriedWeapons&) = default;
 };
 CarriedWeapons takeWeapons(Ped ped, const CarriedWeaponList& keptA, const CarriedWeaponList& keptB,
                            bool askHeld);

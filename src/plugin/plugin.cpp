@@ -4,9 +4,11 @@
 #include "host/guard.h"
 #include "host/keyboard.h"
 #include "host/natives.h"
+#include "host/notification.h"
 #include "host/pad_combo.h"
 #include "host/script_host.h"
 #include "look/skin_switch.h"
+#include "look/weapon_apply.h"
 #include "plugin/menu_controller.h"
 #include "plugin/script_record.h"
 #include "storage/settings.h"
@@ -18,20 +20,60 @@ namespace vestora {
 namespace {
 
 bool attached = false;
+// This copy of the plug-in holds the process's claim: it is the one that runs. Another copy loaded beside it
+// finds the claim taken and stays idle.
+bool claimed = false;
+constexpr const char* kClaimName = "Vestora";
 
 // A menu left open by a script the host's reload stopped, or closed by a cut-scene, still holds the player's
-// control: it goes back once no cut-scene plays (the game gives it back itself at the scene's end).
+// control: it goes back once no cut-scene plays (the game gives it back itself at the scene's end) and the
+// player is not down.
 void giveOwedControl(ScriptRecord& record) {
-    if (!record.menuOpen || CUTSCENE::IS_CUTSCENE_PLAYING()) return;
+    if (!record.menuOpen || CUTSCENE::IS_CUTSCENE_PLAYING() || playerDeadOrArrested()) return;
     setPlayerControl(PLAYER::PLAYER_ID(), true, 0);
     record.menuOpen = false;
+}
+
+// Changes and prompts keep the record at each step, through this.
+void keepFromScript(void* context, KeepNote note) {
+    ScriptRecord& record = *static_cast<ScriptRecord*>(context);
+    if (note == KeepNote::KeyboardShown) record.keyboardOpen = true;
+    if (note == KeepNote::KeyboardGone) record.keyboardOpen = false;
+    keepRecord(record);
+}
+
+// Nothing in a record is taken on trust: it may come from another version, or be damaged. A return model is
+// one the game says is a ped; a camera is destroyed only if it exists (releaseFaceCamera), an object given
+// only if it is its weapon's (restoreLoadout).
+void distrustRecord(ScriptRecord& record) {
+    const std::uint32_t model = record.switching.returnModel;
+    if (model != 0 && !(STREAMING::IS_MODEL_IN_CDIMAGE(model) && STREAMING::IS_MODEL_A_PED(model)))
+        record.switching.returnModel = 0;
 }
 
 // What a script finds at its start: the record a script of this game kept before the host's reload, and the
 // settings of the data file, read again so that a hotkey changed before the reload applies. A player who
 // wears a model that is not a protagonist is watched for the switch back, whoever made it so.
 void startRecord(ScriptRecord& record) {
-    guarded([&] { recallRecord(record); });
+    Recall recall = Recall::None;
+    guarded([&] { recall = recallRecord(record); });
+    if (recall == Recall::Unreadable) {
+        // A record no version of ours can read is still a script stopped, perhaps with the menu open: the
+        // control it took comes back (through giveOwedControl), the view and the keyboard too.
+        record = ScriptRecord{};
+        record.menuOpen = true;
+        record.keyboardOpen = true;
+        guarded([] { CAM::RENDER_SCRIPT_CAMS(false, false, 0, true, false, 0); });
+    }
+    if (recall == Recall::Read) guarded([&] { distrustRecord(record); });
+    // A keyboard the stopped script left up would take the player's keys, with no prompt to end it.
+    guarded([&] {
+        if (!record.keyboardOpen) return;
+        HUD::FORCE_CLOSE_TEXT_INPUT_BOX();
+        record.keyboardOpen = false;
+    });
+    // A change the stopped script was making: the weapons go to the player.
+    guarded([&] { settleChangeInFlight(record.switching); });
     // A close-up the stopped script left would hold the player's view for ever.
     guarded([&] { releaseFaceCamera(record.camera); });
     record.hotkey = kDefaultHotkey;
@@ -55,6 +97,12 @@ void hostKeyboardHandler(std::uint32_t key, std::uint16_t repeats, std::uint8_t 
 void pluginAttach(void* module) {
     if (attached) return;
     attached = true;
+    claimed = host::claimProcessName(kClaimName);
+    if (!claimed) {
+        // Two copies would both open menus, both switch back and overwrite each other's record.
+        host::scriptRegister(module, &idleScript);
+        return;
+    }
     clearKeyStates();
     menuMode = MenuMode::MainBar;
     host::scriptRegister(module, &scriptMain);
@@ -64,9 +112,21 @@ void pluginAttach(void* module) {
 void pluginDetach() {
     if (!attached) return;
     attached = false;
+    if (!claimed) {
+        host::scriptUnregister(&idleScript);
+        return;
+    }
     host::scriptUnregister(&scriptMain);
     host::keyboardHandlerUnregister(&hostKeyboardHandler);
     clearKeyStates();
+    setKeepNow(nullptr, nullptr);
+    host::releaseProcessName(kClaimName);
+    claimed = false;
+}
+
+void idleScript() {
+    guarded([] { showNotification("Vestora is loaded twice: remove one copy."); });
+    for (;;) host::scriptWait(0);
 }
 
 void scriptMain() {
@@ -75,6 +135,7 @@ void scriptMain() {
     ScriptRecord record;
     Appearance appearance;
     PadHold padHold;
+    setKeepNow(&keepFromScript, &record);
     startRecord(record);
     std::optional<ScriptRecord> kept; // as last put into the game's process
     SwitchState& switching = record.switching;

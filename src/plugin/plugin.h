@@ -7,5 +7,7 @@ void pluginAttach(void* module);
 void pluginDetach();
 // The script function the host runs: reads the settings, then loops for ever.
 void scriptMain();
+// The script of a second copy of the plug-in in the same game: it says so once and does nothing more.
+void idleScript();
 
 } // namespace vestora

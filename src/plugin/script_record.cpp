@@ -3,19 +3,25 @@
 #include "host/script_host.h"
 
 #include <bit>
-#include <string>
+#include <cstring>
 
 namespace vestora {
 
 namespace {
 
-// Every value is a 32-bit word in hexadecimal; the first word names the layout.
-constexpr std::uint32_t kLayout =
-    0x56520002; // "VR", 2: kept weapons with their object, finish and ammunition
+// [SECTION] The text: "VR", the version, then fields "name=value,value,..." apart by single spaces. Every
+// value is a 32-bit word in hexadecimal. A field a reader does not know is skipped, one it knows but cannot
+// use is dropped; a value more than it reads is left unread.
+constexpr const char* kMark = "VR";
+constexpr std::uint32_t kVersion = 3;
+constexpr int kMaxValues = 8; // read of one field; a later version may write more
 
 class Writer {
   public:
     Writer(char* out, std::size_t size) : out_(out), size_(size) {}
+    void text(const char* s) {
+        while (*s != '\0') put(*s++);
+    }
     void word(std::uint32_t value) {
         char digits[8];
         int count = 0;
@@ -23,9 +29,20 @@ class Writer {
             digits[count++] = "0123456789abcdef"[value & 15u];
             value >>= 4;
         } while (value != 0);
-        if (length_ != 0) put(' ');
         while (count > 0) put(digits[--count]);
     }
+    template <class... Words> void field(const char* name, Words... values) {
+        put(' ');
+        text(name);
+        put('=');
+        bool first = true;
+        for (const std::uint32_t value : {static_cast<std::uint32_t>(values)...}) {
+            if (!first) put(',');
+            first = false;
+            word(value);
+        }
+    }
+    // The text and its end mark take length + 1 bytes.
     bool fits() const { return length_ < size_; }
     void finish() {
         if (size_ != 0) out_[fits() ? length_ : 0] = '\0';
@@ -41,29 +58,19 @@ class Writer {
     std::size_t length_ = 0;
 };
 
-class Reader {
-  public:
-    explicit Reader(const char* text) : p_(text) {}
-    bool word(std::uint32_t& value) {
-        while (*p_ == ' ') ++p_;
-        value = 0;
-        int digits = 0;
-        for (;; ++p_, ++digits) {
-            const char c = *p_;
-            const int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-            if (v < 0) break;
-            if (digits == 8) return false;
-            value = value << 4 | static_cast<std::uint32_t>(v);
-        }
-        return digits > 0 && (*p_ == ' ' || *p_ == '\0');
+struct Values {
+    std::uint32_t word[kMaxValues] = {};
+    int count = 0;
+    std::uint32_t at(int i, std::uint32_t fallback = 0) const {
+        return i < count ? word[static_cast<std::size_t>(i)] : fallback;
     }
-    bool atEnd() {
-        while (*p_ == ' ') ++p_;
-        return *p_ == '\0';
+    // A yes or no; a missing one leaves out as it is.
+    bool flag(int i, bool& out) const {
+        const std::uint32_t value = at(i, out ? 1u : 0u);
+        if (value > 1) return false;
+        out = value != 0;
+        return true;
     }
-
-  private:
-    const char* p_;
 };
 
 std::uint32_t asWord(std::int32_t value) {
@@ -72,130 +79,210 @@ std::uint32_t asWord(std::int32_t value) {
 std::int32_t asInt(std::uint32_t word) {
     return static_cast<std::int32_t>(word);
 }
-
-// A kept weapon: its hidden object (0: none), the weapon, its ammunition, whether it is thrown, its tint and
-// its components.
-void writeEntry(Writer& w, const CarriedWeapon& carried) {
-    w.word(carried.object);
-    w.word(carried.weapon);
-    w.word(asWord(carried.ammo));
-    w.word(carried.thrown ? 1u : 0u);
-    w.word(asWord(carried.tint));
-    w.word(carried.components);
-}
-bool readEntry(Reader& r, CarriedWeapon& carried) {
-    std::uint32_t ammo = 0, thrown = 0, tint = 0;
-    if (!r.word(carried.object) || !r.word(carried.weapon) || !r.word(ammo) || !r.word(thrown) ||
-        !r.word(tint) || !r.word(carried.components) || thrown > 1)
-        return false;
-    carried.ammo = asInt(ammo);
-    carried.thrown = thrown != 0;
-    carried.tint = asInt(tint);
-    return true;
-}
-
-template <class List> void writeList(Writer& w, const List& list) {
-    w.word(asWord(list.count));
-    for (const auto& entry : list) writeEntry(w, entry);
-}
-
-template <class List> bool readList(Reader& r, List& list) {
-    std::uint32_t count = 0;
-    if (!r.word(count) || count > static_cast<std::uint32_t>(List::kCapacity)) return false;
-    list.clear();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        typename List::value_type entry{};
-        if (!readEntry(r, entry)) return false;
-        list.push(entry);
-    }
-    return true;
-}
-
 std::uint32_t floatWord(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
 
+// [SECTION] Fields. Adding one is one row of kFields: its name, how it is read and how it is written. A
+// reader is false, and changes nothing, when a value is one it cannot use.
+
+// A kept weapon: its hidden object (0: none), the weapon, its ammunition, whether it is thrown, its tint and
+// its components.
+void writeWeapons(Writer& w, const char* name, const CarriedWeaponList& list) {
+    for (const CarriedWeapon& c : list)
+        w.field(name, c.object, c.weapon, asWord(c.ammo), c.thrown ? 1u : 0u, asWord(c.tint), c.components);
+}
+bool readWeapon(const Values& v, CarriedWeaponList& list) {
+    CarriedWeapon c;
+    c.object = v.at(0);
+    c.weapon = v.at(1);
+    c.ammo = asInt(v.at(2));
+    c.tint = asInt(v.at(4, asWord(-1)));
+    c.components = v.at(5);
+    if (c.weapon == 0 || !v.flag(3, c.thrown)) return false;
+    return list.push(c); // one past the room is dropped
+}
+
+using FieldRead = bool (*)(const Values&, ScriptRecord&);
+using FieldWrite = void (*)(Writer&, const char* name, const ScriptRecord&);
+struct Field {
+    const char* name;
+    FieldRead read;
+    FieldWrite write;
+    bool weapons = false; // left out when the whole record does not fit
+};
+
+// clang-format off
+constexpr Field kFields[] = {
+    {"hotkey",
+     [](const Values& v, ScriptRecord& r) { return v.at(0) < 256 && (r.hotkey = asInt(v.at(0)), true); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, asWord(r.hotkey)); }},
+    {"pad",
+     [](const Values& v, ScriptRecord& r) { return v.at(0) <= 0xFFFF && (r.pad.buttons = static_cast<std::uint16_t>(v.at(0)), true); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.pad.buttons); }},
+    {"settings",
+     [](const Values& v, ScriptRecord& r) { return v.at(0) <= 2 && (r.settingsStatus = asInt(v.at(0)), true); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, asWord(r.settingsStatus)); }},
+    {"return",
+     [](const Values& v, ScriptRecord& r) { r.switching.returnModel = v.at(0); return true; },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.switching.returnModel); }},
+    {"pending",
+     [](const Values& v, ScriptRecord& r) { return v.flag(0, r.switching.restorePending); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.switching.restorePending); }},
+    {"menu",
+     [](const Values& v, ScriptRecord& r) { return v.flag(0, r.menuOpen); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.menuOpen); }},
+    {"keyboard",
+     [](const Values& v, ScriptRecord& r) { return v.flag(0, r.keyboardOpen); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.keyboardOpen); }},
+    {"camera-on",
+     [](const Values& v, ScriptRecord& r) { return v.flag(0, r.cameraEnabled); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.cameraEnabled); }},
+    // The camera: its handle, whether it renders, the ped it frames and that ped's head.
+    {"camera",
+     [](const Values& v, ScriptRecord& r) {
+         FaceCamera c;
+         c.handle = asInt(v.at(0, asWord(kNoCamera)));
+         c.ped = asInt(v.at(2));
+         c.head = Vector3{std::bit_cast<float>(v.at(3)), std::bit_cast<float>(v.at(4)), std::bit_cast<float>(v.at(5))};
+         if (!v.flag(1, c.rendering)) return false;
+         r.camera = c;
+         return true;
+     },
+     [](Writer& w, const char* n, const ScriptRecord& r) {
+         const FaceCamera& c = r.camera;
+         w.field(n, asWord(c.handle), c.rendering, asWord(c.ped), floatWord(c.head.x), floatWord(c.head.y), floatWord(c.head.z));
+     }},
+    // The kept lists, a field for each weapon.
+    {"kept-a",
+     [](const Values& v, ScriptRecord& r) { return readWeapon(v, r.switching.snapshotA); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { writeWeapons(w, n, r.switching.snapshotA); }, true},
+    {"kept-b",
+     [](const Values& v, ScriptRecord& r) { return readWeapon(v, r.switching.snapshotB); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { writeWeapons(w, n, r.switching.snapshotB); }, true},
+    // A change in flight: its step, whether it is the switch back, the model it changes to; the weapon held,
+    // and the weapons it carries.
+    {"change",
+     [](const Values& v, ScriptRecord& r) {
+         ChangeInFlight& f = r.switching.flight;
+         if (v.at(0) > static_cast<std::uint32_t>(kLastChangeStep) || !v.flag(1, f.switchBack)) return false;
+         f.step = static_cast<ChangeStep>(v.at(0));
+         f.model = v.at(2);
+         return true;
+     },
+     [](Writer& w, const char* n, const ScriptRecord& r) {
+         const ChangeInFlight& f = r.switching.flight;
+         if (f.step != ChangeStep::None) w.field(n, static_cast<std::uint32_t>(f.step), f.switchBack, f.model);
+     }},
+    {"held",
+     [](const Values& v, ScriptRecord& r) { r.switching.flight.carried.held = v.at(0); return true; },
+     [](Writer& w, const char* n, const ScriptRecord& r) {
+         if (r.switching.flight.carried.held) w.field(n, *r.switching.flight.carried.held);
+     }},
+    {"carry-a",
+     [](const Values& v, ScriptRecord& r) { return readWeapon(v, r.switching.flight.carried.objects); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { writeWeapons(w, n, r.switching.flight.carried.objects); }, true},
+    {"carry-b",
+     [](const Values& v, ScriptRecord& r) { return readWeapon(v, r.switching.flight.carried.byHash); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { writeWeapons(w, n, r.switching.flight.carried.byHash); }, true},
+};
+// clang-format on
+
 void writeRecord(Writer& w, const ScriptRecord& record, bool withWeapons) {
-    const SwitchState& s = record.switching;
-    const FaceCamera& camera = record.camera;
-    w.word(kLayout);
-    w.word(asWord(record.hotkey));
-    w.word(record.pad.buttons);
-    w.word(asWord(record.settingsStatus));
-    w.word(s.returnModel);
-    w.word(s.restorePending ? 1u : 0u);
-    w.word(record.menuOpen ? 1u : 0u);
-    w.word(record.cameraEnabled ? 1u : 0u);
-    w.word(asWord(camera.handle));
-    w.word(camera.rendering ? 1u : 0u);
-    w.word(asWord(camera.ped));
-    w.word(floatWord(camera.head.x));
-    w.word(floatWord(camera.head.y));
-    w.word(floatWord(camera.head.z));
-    if (withWeapons) {
-        writeList(w, s.snapshotA);
-        writeList(w, s.snapshotB);
-    } else {
-        w.word(0);
-        w.word(0);
+    w.text(kMark);
+    w.text(" ");
+    w.word(kVersion);
+    for (const Field& field : kFields)
+        if (withWeapons || !field.weapons) field.write(w, field.name, record);
+}
+
+int hexDigit(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// One word at p, up to a ',', a ' ' or the end; false when it is none (empty, not hexadecimal, or longer
+// than eight digits).
+bool readWord(const char*& p, std::uint32_t& value) {
+    value = 0;
+    int digits = 0;
+    for (; hexDigit(*p) >= 0; ++p, ++digits) {
+        if (digits == 8) return false;
+        value = value << 4 | static_cast<std::uint32_t>(hexDigit(*p));
+    }
+    return digits > 0 && (*p == ',' || *p == ' ' || *p == '\0');
+}
+
+// The values of the field whose text starts at p (after its '='); p is left at the field's end.
+bool readValues(const char*& p, Values& values) {
+    bool ok = true;
+    for (;;) {
+        std::uint32_t word = 0;
+        if (!readWord(p, word)) ok = false;
+        if (ok && values.count < kMaxValues) values.word[values.count++] = word;
+        while (*p != ',' && *p != ' ' && *p != '\0') ++p;
+        if (*p != ',') return ok;
+        ++p;
     }
 }
 
-// Room for both kept lists full (far more than the game has weapons): at most nine characters a word, six
-// words an entry.
-constexpr std::size_t kListRoom = 2 * CarriedWeaponList::kCapacity;
-constexpr std::size_t kRecordTextSize = 9 * (16 + 6 * kListRoom) + 1;
+const Field* fieldNamed(const char* name, std::size_t length) {
+    for (const Field& field : kFields)
+        if (std::strlen(field.name) == length && std::memcmp(field.name, name, length) == 0) return &field;
+    return nullptr;
+}
+
+// One buffer for the text, both ways: only the script keeps and recalls the record.
+char recordText[kRecordTextSize];
 
 } // namespace
 
-void formatRecord(const ScriptRecord& record, char* out, std::size_t size) {
+bool formatRecord(const ScriptRecord& record, char* out, std::size_t size) {
     Writer w(out, size);
     writeRecord(w, record, true);
-    if (!w.fits()) {
-        // The weapons cannot be kept this time; the rest of the record still is.
-        Writer bare(out, size);
-        writeRecord(bare, record, false);
-        bare.finish();
-        return;
+    if (w.fits()) {
+        w.finish();
+        return true;
     }
-    w.finish();
+    // The weapons cannot be kept this time; the rest of the record still is.
+    Writer bare(out, size);
+    writeRecord(bare, record, false);
+    bare.finish();
+    return false;
 }
 
 bool parseRecord(const char* text, ScriptRecord& record) {
-    Reader r(text);
+    const char* p = text;
+    std::uint32_t version = 0;
+    if (std::strncmp(p, kMark, 2) != 0 || p[2] != ' ') return false;
+    p += 3;
+    if (!readWord(p, version) || version < kVersion || *p == ',') return false;
     ScriptRecord read;
-    std::uint32_t layout = 0, hotkey = 0, pad = 0, status = 0, pending = 0, menu = 0;
-    std::uint32_t cameraOn = 0, handle = 0, rendering = 0, ped = 0, x = 0, y = 0, z = 0;
-    if (!r.word(layout) || layout != kLayout || !r.word(hotkey) || !r.word(pad) || pad > 0xFFFF ||
-        !r.word(status) || !r.word(read.switching.returnModel) || !r.word(pending) || pending > 1 ||
-        !r.word(menu) || menu > 1 || !r.word(cameraOn) || cameraOn > 1 || !r.word(handle) ||
-        !r.word(rendering) || rendering > 1 || !r.word(ped) || !r.word(x) || !r.word(y) || !r.word(z) ||
-        !readList(r, read.switching.snapshotA) || !readList(r, read.switching.snapshotB) || !r.atEnd())
-        return false;
-    read.cameraEnabled = cameraOn != 0;
-    read.camera.handle = asInt(handle);
-    read.camera.rendering = rendering != 0;
-    read.camera.ped = asInt(ped);
-    read.camera.head = Vector3{std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
-    read.hotkey = asInt(hotkey);
-    read.pad.buttons = static_cast<std::uint16_t>(pad);
-    read.settingsStatus = asInt(status);
-    read.switching.restorePending = pending != 0;
-    read.menuOpen = menu != 0;
+    while (*p == ' ') {
+        ++p;
+        const char* name = p;
+        while (*p != '=' && *p != ' ' && *p != '\0') ++p;
+        if (*p != '=') continue; // no field: skipped
+        const Field* field = fieldNamed(name, static_cast<std::size_t>(p - name));
+        ++p;
+        Values values;
+        const bool ok = readValues(p, values);
+        if (field == nullptr || !ok) continue;
+        // A reader changes the record only when it can use the whole field.
+        field->read(values, read);
+    }
+    if (*p != '\0') return false;
     record = read;
     return true;
 }
 
 void keepRecord(const ScriptRecord& record) {
-    std::string text(kRecordTextSize, '\0');
-    formatRecord(record, text.data(), text.size());
-    host::writeProcessText(kRecordName, text.c_str());
+    formatRecord(record, recordText, sizeof recordText);
+    host::writeProcessText(kRecordName, recordText);
 }
 
-bool recallRecord(ScriptRecord& record) {
-    std::string text(kRecordTextSize, '\0');
-    if (!host::readProcessText(kRecordName, text.data(), text.size())) return false;
-    return parseRecord(text.c_str(), record);
+Recall recallRecord(ScriptRecord& record) {
+    if (!host::readProcessText(kRecordName, recordText, sizeof recordText)) return Recall::None;
+    return parseRecord(recordText, record) ? Recall::Read : Recall::Unreadable;
 }
 
 } // namespace vestora

@@ -26,19 +26,36 @@ struct ScriptRecord {
     // which whatever ends the menu, or a new script after a reload, hands back (releaseFaceCamera).
     bool cameraEnabled = true;
     FaceCamera camera;
+    // A prompt has the game's on-screen keyboard up: a script after a reload closes it.
+    bool keyboardOpen = false;
     friend bool operator==(const ScriptRecord&, const ScriptRecord&) = default;
 };
 
 // The name the record is kept under in the game's process.
 inline constexpr const char* kRecordName = "VESTORA_SCRIPT_RECORD";
 
-// Puts the record into the game's process, in place of what was kept there.
+// The longest text kept, its end mark included: what Windows keeps in one environment variable.
+inline constexpr std::size_t kRecordTextSize = 32767;
+
+// Puts the record into the game's process, in place of what was kept there. No allocation: the text is made
+// in one buffer of kRecordTextSize.
 void keepRecord(const ScriptRecord& record);
-// The record a script of this game kept before a reload; false, and record unchanged, when there is none or
-// what is there cannot be read whole.
-bool recallRecord(ScriptRecord& record);
-// The record as text, and back: what keepRecord writes and recallRecord reads.
-void formatRecord(const ScriptRecord& record, char* out, std::size_t size);
+
+enum class Recall {
+    None,       // no script of this game kept a record
+    Read,       // the record is read, as far as it could be
+    Unreadable, // a record is there, but nothing of it can be read: a script was stopped all the same
+};
+// The record a script of this game kept before a reload. Unless Read, the record given is left alone.
+Recall recallRecord(ScriptRecord& record);
+
+// The record as text, and back: what keepRecord writes and recallRecord reads. The text is a version and
+// named fields, each with its values: a reader skips fields it does not know, leaves those missing at their
+// defaults and drops a value it cannot use, so Vestoras older and newer than this one read each other's
+// records. formatRecord is false, and writes the record without its weapons, when the whole does not fit in
+// size bytes with the end mark; with size 0 it writes nothing.
+bool formatRecord(const ScriptRecord& record, char* out, std::size_t size);
+// False, and the record left alone, when the text is not such a record at all.
 bool parseRecord(const char* text, ScriptRecord& record);
 
 } // namespace vestora

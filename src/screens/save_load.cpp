@@ -12,6 +12,7 @@
 #include "storage/save_slots.h"
 
 #include <cstring>
+#include <exception>
 
 namespace vestora {
 
@@ -69,9 +70,32 @@ bool promptGivenUp() {
 
 } // namespace
 
+namespace {
+
+// The kept record says while the keyboard is up: a script the host's reload stops meanwhile never comes back
+// to close it, the next one does.
+class KeyboardMark {
+  public:
+    KeyboardMark() { keepNow(KeepNote::KeyboardShown); }
+    KeyboardMark(const KeyboardMark&) = delete;
+    KeyboardMark& operator=(const KeyboardMark&) = delete;
+    ~KeyboardMark() {
+        // Left by an exception, the keyboard may still be up: the mark stays for a script to close it.
+        if (std::uncaught_exceptions() > 0) return;
+        try {
+            keepNow(KeepNote::KeyboardGone);
+        } catch (...) {
+            // Nothing may leave a destructor.
+        }
+    }
+};
+
+} // namespace
+
 bool askOnScreenKeyboard(const char* title, const char* initial, int maxLength, char* out, std::size_t size) {
     if (size == 0) return false;
     out[0] = '\0';
+    const KeyboardMark mark;
     for (int attempt = 0; attempt < kKeyboardAttempts; ++attempt) {
         // The title goes to the game as today, but the game shows a title only for a text label of its own:
         // the menu draws it over the keyboard.
@@ -135,9 +159,12 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     weaponState = weaponEntryFor(loaded.weapon);
 
     // The held weapon is asked only so that a load that gives up can hand it back as it was.
+    beginChange(switching, loaded.model, false);
     CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
-    if (!changeModel(loaded, weaponState, row, true, true, switching.restorePending)) {
+    carryInFlight(switching, carried);
+    if (!changeModel(loaded, weaponState, row, true, true, switching)) {
         giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
+        endChange(switching);
         returnModel = returnBefore;
         weaponState = weaponBefore;
         showNotification("Load failed");
@@ -147,6 +174,7 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     carried.held.reset(); // the saved weapon is held
     const Ped newPed = PLAYER::PLAYER_PED_ID();
     giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB);
+    endChange(switching);
     rememberPed(appearance, newPed);
 }
 

@@ -224,4 +224,35 @@ TEST_F(StorageTest, a_write_can_be_made_to_fail_for_one_file_alone) {
     EXPECT_TRUE(fs::replaceFile("other.txt", "other"));
 }
 
+// Whatever has the temporary file's name (a link to another file, a file a crash left, a folder) is left
+// alone: the write goes through a new file of its own, and the target alone changes.
+TEST_F(StorageTest, the_temporary_file_is_always_a_new_one) {
+    namespace stdfs = std::filesystem;
+    const stdfs::path dir = game->dataDirectory();
+    std::FILE* other = std::fopen("other.txt", "wb");
+    std::fputs("keep", other);
+    std::fclose(other);
+    stdfs::create_symlink("other.txt", dir / "a.txt.tmp");
+    stdfs::create_symlink("missing.txt", dir / "a.txt.tmp1");
+    stdfs::create_directory(dir / "a.txt.tmp2");
+    std::FILE* left = std::fopen("a.txt.tmp3", "wb");
+    std::fputs("left", left);
+    std::fclose(left);
+    ASSERT_TRUE(fs::replaceFile("a.txt", "new"));
+    ASSERT_EQ(fs::copyToNewFile("a.txt", "b.txt"), fs::CopyStatus::Ok);
+    const auto text = [](const char* name) {
+        std::string out;
+        EXPECT_EQ(fs::readFirstLines(name, 1, out), fs::ReadStatus::Ok) << name;
+        return out;
+    };
+    EXPECT_EQ(text("a.txt"), "new");
+    EXPECT_EQ(text("b.txt"), "new");
+    EXPECT_EQ(text("other.txt"), "keep");
+    EXPECT_EQ(text("a.txt.tmp3"), "left");
+    EXPECT_FALSE(stdfs::exists(dir / "missing.txt"));
+    EXPECT_TRUE(stdfs::is_symlink(dir / "a.txt.tmp"));
+    EXPECT_EQ(folderContents(), (std::vector<std::string>{"a.txt", "a.txt.tmp", "a.txt.tmp1", "a.txt.tmp2",
+                                                          "a.txt.tmp3", "b.txt", "other.txt"}));
+}
+
 } // namespace

@@ -1,10 +1,9 @@
-// The record a script keeps in the game's process: written whole and read back whole, and anything that is
-// not such a record read as none at all.
+// The record a script keeps in the game's process: written whole and read back whole; read field by field
+// when another version wrote it; none at all when it is no such record.
 #include "plugin/script_record.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@ ScriptRecord sampleRecord() {
     r.pad = PadCombo{0x0204};
     r.settingsStatus = 2;
     r.menuOpen = true;
+    r.keyboardOpen = true;
     r.cameraEnabled = false;
     r.camera = FaceCamera{7, true, 0x1234, Vector3{1.5f, -2.25f, 30.125f}};
     r.switching.returnModel = 0x9B22DBAF;
@@ -25,91 +25,146 @@ ScriptRecord sampleRecord() {
     r.switching.snapshotA.push(CarriedWeapon{1, 0xDD5DF8D9, 0, -1, 0, false});
     r.switching.snapshotB.push(CarriedWeapon{0, 0x93E220BD, 25, 0, 0, true});
     r.switching.snapshotB.push(CarriedWeapon{0, 0x1B06D571, -1, 7, 0x5A, false});
+    ChangeInFlight& f = r.switching.flight;
+    f.step = ChangeStep::Changed;
+    f.switchBack = true;
+    f.model = 0x705E61F2;
+    f.carried.objects.push(CarriedWeapon{0x200, 0x1B06D571, 60, 2, 1, false});
+    f.carried.byHash.push(CarriedWeapon{0, 0x93E220BD, 4, 0, 0, true});
+    f.carried.held = 0x1B06D571;
     return r;
 }
 
 std::string text(const ScriptRecord& r) {
-    std::vector<char> buffer(1 << 16);
-    formatRecord(r, buffer.data(), buffer.size());
+    std::vector<char> buffer(kRecordTextSize);
+    EXPECT_TRUE(formatRecord(r, buffer.data(), buffer.size()));
     return buffer.data();
 }
 
+ScriptRecord fullRecord() {
+    ScriptRecord full = sampleRecord();
+    for (CarriedWeaponList* list :
+         {&full.switching.snapshotA, &full.switching.snapshotB, &full.switching.flight.carried.objects,
+          &full.switching.flight.carried.byHash})
+        while (list->count < kPedWeaponCount / 2 &&
+               list->push(CarriedWeapon{0xFFFFFFFF, 0xFFFFFFFF, -2147483647 - 1, -1, 0xFFFFFFFF, true})) {
+        }
+    return full;
+}
+
 TEST(ScriptRecordTest, ARecordReadsBackWhole) {
-    for (const ScriptRecord& r : {ScriptRecord{}, sampleRecord()}) {
+    ScriptRecord heldNone = sampleRecord();
+    heldNone.switching.flight.carried.held.reset();
+    for (const ScriptRecord& r : {ScriptRecord{}, sampleRecord(), heldNone, fullRecord()}) {
         ScriptRecord back;
         back.hotkey = 1; // overwritten
         ASSERT_TRUE(parseRecord(text(r).c_str(), back)) << text(r);
         EXPECT_EQ(back, r);
     }
-    // Full lists too.
-    ScriptRecord full = sampleRecord();
-    while (full.switching.snapshotA.push(CarriedWeapon{0xFFFFFFFF, 0xFFFFFFFF, -1, -1, 0xFFFFFFFF, true})) {
-    }
-    while (
-        full.switching.snapshotB.push(CarriedWeapon{0, 0xFFFFFFFF, -2147483647 - 1, -1, 0xFFFFFFFF, false})) {
-    }
-    ScriptRecord back;
-    ASSERT_TRUE(parseRecord(text(full).c_str(), back));
-    EXPECT_EQ(back, full);
+    EXPECT_EQ(text(ScriptRecord{}).rfind("VR 3 ", 0), 0u);
 }
 
-// The text with its word at index replaced.
-std::string withWord(const std::string& text, int index, const std::string& word) {
-    std::size_t start = 0;
-    for (int i = 0; i < index; ++i) start = text.find(' ', start) + 1;
-    const std::size_t end = text.find(' ', start);
-    return text.substr(0, start) + word + (end == std::string::npos ? "" : text.substr(end));
+// Every weapon the game has, once, in flight and in the kept lists together, fits the room of one
+// environment variable with the rest of the record.
+TEST(ScriptRecordTest, EveryWeaponFitsTheRoom) {
+    EXPECT_LT(text(fullRecord()).size(), kRecordTextSize);
 }
 
-TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
-    const std::string good = text(sampleRecord());
-    // List A full, then its count one past its room with one entry more.
-    ScriptRecord full = sampleRecord();
-    full.switching.snapshotB.clear();
-    while (full.switching.snapshotA.push(CarriedWeapon{5, 5, 5, 5, 5, false})) {
-    }
-    const int room = full.switching.snapshotA.count;
-    char count[16];
-    std::snprintf(count, sizeof count, "%x", room + 1);
-    std::string pastRoom = withWord(text(full), 14, count);
-    pastRoom = pastRoom.substr(0, pastRoom.size() - 2) + " 5 5 5 0 5 5 0"; // the entry more, then list B's
-    // Words: 0 layout, 1 hotkey, 2 pad, 3 status, 4 return model, 5 pending, 6 menu open, 7 camera on,
-    // 8-13 the camera (handle, rendering, ped, head x, y, z), 14 the count of list A.
-    const std::string cases[] = {
-        withWord(good, 5, "2"),     // pending is yes or no
-        withWord(good, 6, "2"),     // so is the open menu
-        withWord(good, 7, "2"),     // and the camera's setting
-        withWord(good, 9, "2"),     // and whether it renders
-        withWord(good, 2, "10000"), // a pad of more than its buttons
-        pastRoom,
-        "",
-        "garbage",
-        good.substr(0, good.size() - 2), // cut short
-        good + " 0",                     // a word too many
-        "56520001" + good.substr(8),     // the layout before kept weapons held their objects
-        good.substr(0, 8) + " 123456789" + good.substr(good.find(' ', 9)), // a word of nine digits
-    };
-    for (const std::string& t : cases) {
-        SCOPED_TRACE(t.substr(0, 60));
-        ScriptRecord r = sampleRecord();
-        r.hotkey = 42;
-        EXPECT_FALSE(parseRecord(t.c_str(), r));
-        EXPECT_EQ(r.hotkey, 42) << "a record that cannot be read leaves the one given alone";
-    }
-}
-
-TEST(ScriptRecordTest, WeaponsThatDoNotFitAreLeftOutButTheRestIsKept) {
+// The text takes its length and one byte more: a byte less and the weapons are left out, the rest kept.
+TEST(ScriptRecordTest, DoesItFitIsExact) {
     const ScriptRecord r = sampleRecord();
     const std::string whole = text(r);
-    std::vector<char> small(whole.size() - 1);
-    formatRecord(r, small.data(), small.size());
+    std::vector<char> exact(whole.size() + 2, 'x');
+    EXPECT_TRUE(formatRecord(r, exact.data(), whole.size() + 1));
+    EXPECT_EQ(std::string(exact.data()), whole);
+    EXPECT_EQ(exact.back(), 'x');
+    std::vector<char> small(whole.size(), 'x');
+    EXPECT_FALSE(formatRecord(r, small.data(), small.size()));
     ScriptRecord back;
     ASSERT_TRUE(parseRecord(small.data(), back)) << small.data();
     EXPECT_EQ(back.switching.returnModel, r.switching.returnModel);
     EXPECT_TRUE(back.switching.restorePending);
     EXPECT_TRUE(back.menuOpen);
+    EXPECT_EQ(back.switching.flight.step, ChangeStep::Changed);
     EXPECT_EQ(back.switching.snapshotA.count, 0);
     EXPECT_EQ(back.switching.snapshotB.count, 0);
+    EXPECT_EQ(back.switching.flight.carried.objects.count, 0);
+    // Nothing at all fits: an empty text, never a byte past the room.
+    std::vector<char> tiny(8, 'x');
+    EXPECT_FALSE(formatRecord(r, tiny.data(), 4));
+    EXPECT_EQ(tiny[0], '\0');
+    EXPECT_EQ(std::string(tiny.data() + 4, 4), "xxxx");
+    EXPECT_FALSE(formatRecord(r, nullptr, 0));
+}
+
+// Another version's record: fields unknown here are skipped, missing ones stay at their defaults, and a value
+// that cannot be used drops its own field alone.
+TEST(ScriptRecordTest, FieldsAreReadOneByOne) {
+    struct Case {
+        const char* name;
+        std::string text;
+        ScriptRecord want;
+    };
+    ScriptRecord pending;
+    pending.switching.restorePending = true;
+    ScriptRecord returning;
+    returning.switching.returnModel = 0x9B22DBAF;
+    ScriptRecord pistol;
+    pistol.switching.snapshotB.push(CarriedWeapon{0, 0x1B06D571, 0x3c, -1, 0, false});
+    ScriptRecord camera;
+    camera.camera.handle = 7;
+    const Case cases[] = {
+        {"empty", "VR 3", ScriptRecord{}},
+        {"newer, a field more", "VR 4 seat=3,1 pending=1 future", pending},
+        {"a value more in a field", "VR 3 pending=1,5,6,7,8,9,a,b,c,d", pending},
+        {"missing values at their defaults", "VR 3 kept-b=0,1b06d571,3c", pistol},
+        {"a camera missing its head", "VR 3 camera=7", camera},
+        {"yes or no past one", "VR 3 pending=2 return=9b22dbaf", returning},
+        {"a pad past its buttons", "VR 3 pad=10000 return=9b22dbaf", returning},
+        {"settings past the known", "VR 3 settings=3 return=9b22dbaf", returning},
+        {"a hotkey past the keys", "VR 3 hotkey=100 return=9b22dbaf", returning},
+        {"a step past the last", "VR 3 change=4,0,5 return=9b22dbaf", returning},
+        {"a weapon thrown twice over", "VR 3 kept-a=0,1b06d571,3c,2 return=9b22dbaf", returning},
+        {"a weapon of no hash", "VR 3 kept-a=5 return=9b22dbaf", returning},
+        {"a word of nine digits", "VR 3 return=19b22dbaf pending=1", pending},
+        {"not hexadecimal", "VR 3 return=9B22DBAF pending=1", pending},
+        {"an empty value", "VR 3 return=,1 pending=1", pending},
+        {"spaces doubled", "VR 3  pending=1  ", pending},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRecord back = sampleRecord();
+        ASSERT_TRUE(parseRecord(c.text.c_str(), back));
+        EXPECT_EQ(back, c.want);
+    }
+    // A list past its room drops what does not fit.
+    std::string many = "VR 3";
+    for (int i = 0; i < CarriedWeaponList::kCapacity + 5; ++i) many += " kept-b=0,5";
+    ScriptRecord back;
+    ASSERT_TRUE(parseRecord(many.c_str(), back));
+    EXPECT_EQ(back.switching.snapshotB.count, CarriedWeaponList::kCapacity);
+}
+
+TEST(ScriptRecordTest, TextThatIsNoRecordIsNone) {
+    const std::string good = text(sampleRecord());
+    const std::string cases[] = {
+        "",
+        "garbage",
+        "VR",
+        "VR ",
+        "VR x pending=1",
+        "VR 2 pending=1", // before fields had names
+        "VR 3,1 pending=1",
+        "vr 3 pending=1",
+        "VRX 3 pending=1",
+        "56520002 77 0 0 0 0 1 1", // the layout of words in a row
+    };
+    for (const std::string& t : cases) {
+        SCOPED_TRACE(t);
+        ScriptRecord r = sampleRecord();
+        EXPECT_FALSE(parseRecord(t.c_str(), r));
+        EXPECT_EQ(r, sampleRecord()) << "a record that cannot be read leaves the one given alone";
+    }
 }
 
 } // namespace

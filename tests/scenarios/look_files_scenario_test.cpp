@@ -235,6 +235,29 @@ TEST_F(LookFilesScenario, a_look_is_saved_in_a_file) {
     EXPECT_EQ(game->readDataFile(), dataFile);
 }
 
+// Someone put a link where the save writes its temporary file: the save makes a file of its own beside it,
+// and nothing outside the look's own file changes, the data file least of all.
+TEST_F(LookFilesScenario, a_link_named_like_the_temporary_file_is_never_written_through) {
+    const std::string dataFile = game->readDataFile();
+    stdfs::create_directories(folder());
+    stdfs::create_symlink("../Vestora.ini", folder() / "zz.txt.tmp");
+    openMenu();
+    openGrid(2);
+    press(Key::NextPage);
+    world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, "zz"});
+    press(Key::Select, 10);
+    EXPECT_TRUE(world().notifications.empty());
+    EXPECT_EQ(game->readDataFile(), dataFile);
+    EXPECT_EQ(lookText("zz").rfind("Vestora look 1\r\nModel: player_zero\r\n", 0), 0u);
+    EXPECT_TRUE(stdfs::is_symlink(folder() / "zz.txt.tmp"));
+    EXPECT_EQ(stdfs::read_symlink(folder() / "zz.txt.tmp"), "../Vestora.ini");
+    std::vector<std::string> files;
+    for (const auto& entry : stdfs::directory_iterator(folder()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"zz.txt", "zz.txt.tmp"}));
+}
+
 // A file copied in by hand while the game runs shows at the next opening of a grid, and loads through a
 // slot's checks: the player becomes the look's model with its weapons carried over.
 TEST_F(LookFilesScenario, a_shared_file_is_loaded) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vestora {
 namespace {
@@ -290,6 +291,88 @@ TEST_F(WeaponCarryScenario, AReloadWhileTheSwitchBackWaitsForTheRespawnLosesNoWe
     game->step(game->world.respawnFrames + 20);
     expectAllBack();
     EXPECT_TRUE(game->world.objects.empty());
+}
+
+} // namespace
+} // namespace vestora
+
+namespace vestora {
+namespace {
+
+// The host's reload can stop the script at any frame of a change. Whatever the frame, the weapons end with
+// the player, whatever ped that is, each once: the change is finished or undone by the next script.
+class ReloadDuringAChange : public WeaponCarryScenario {
+  protected:
+    // Select, as pressControl works it, the reload after the given frames of the change, then time to settle.
+    void selectThenReload(int frames) {
+        game->step(13);
+        game->releaseControl(18);
+        game->step(1 + frames);
+        game->reloadPlugin();
+        game->step(40);
+    }
+    void expectSettled(std::uint32_t lookWeapon = 0) {
+        expectAllBack(lookWeapon);
+        EXPECT_TRUE(game->world.objects.empty()) << "nothing left hidden in the world";
+        EXPECT_TRUE(game->world.playerControl);
+        EXPECT_FALSE(game->world.playerHeldDown());
+    }
+};
+
+TEST_F(ReloadDuringAChange, APickAtEveryFrame) {
+    struct Case {
+        int frames;
+        bool neverLoads; // the model is in the image but never loads: the 5 s wait
+    };
+    std::vector<Case> cases;
+    for (int f = 0; f <= 9; ++f) cases.push_back({f, false});
+    cases.push_back({120, true});
+    for (const Case c : cases) {
+        SCOPED_TRACE("reload after " + std::to_string(c.frames) + " frames" +
+                     (c.neverLoads ? ", never loads" : ""));
+        startCollected(Hand::Objects);
+        if (c.neverLoads) game->world.models.at(hash("mp_f_freemode_01")).loads = false;
+        openSkinList();
+        for (int i = 0; i < 3; ++i) press(Key::Down);
+        selectThenReload(c.frames);
+        expectSettled();
+        EXPECT_TRUE(player().model == hash("player_two") || player().model == hash("mp_f_freemode_01"));
+        if (player().model == hash("player_two")) continue;
+        // Changed: the switch back is watched for, to the protagonist the pick left.
+        game->world.killPlayer();
+        game->step(game->world.respawnFrames + 40);
+        EXPECT_EQ(player().model, hash("player_two"));
+        expectAllBack();
+    }
+}
+
+TEST_F(ReloadDuringAChange, ALoadAtEveryFrame) {
+    for (int frames = 0; frames <= 12; ++frames) {
+        SCOPED_TRACE("reload after " + std::to_string(frames) + " frames");
+        startCollected(Hand::Refused,
+                       [](sim::Game& g) { saveLookInSlot0(g, "s_m_y_cop_01", "WEAPON_PISTOL"); });
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
+        selectThenReload(frames);
+        expectSettled(hash("WEAPON_PISTOL"));
+        EXPECT_TRUE(player().model == hash("player_two") || player().model == hash("s_m_y_cop_01"));
+    }
+}
+
+TEST_F(ReloadDuringAChange, TheSwitchBackAtEveryFrame) {
+    for (int frames = 0; frames <= 8; ++frames) {
+        SCOPED_TRACE("reload after " + std::to_string(frames) + " frames");
+        startCollected(Hand::Objects);
+        openSkinList();
+        pickFreemodeFemale();
+        closeMenu();
+        game->world.killPlayer();
+        game->step(frames);
+        game->reloadPlugin();
+        game->step(game->world.respawnFrames + 40);
+        EXPECT_EQ(player().model, hash("player_two")) << "the protagonist the pick left";
+        expectSettled();
+    }
 }
 
 } // namespace

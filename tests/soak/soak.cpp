@@ -14,6 +14,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -153,6 +154,7 @@ struct Stats {
     long finds = 0;
     long deaths = 0, arrests = 0, damages = 0, reloads = 0, conversions = 0, keyMessages = 0;
     long downInMenu = 0, downInKeyboard = 0, downInPick = 0;
+    long reloadsInPick = 0, reloadsInLoad = 0, reloadsInSwitchBack = 0;
     long characterSwitches = 0, cutscenes = 0, cutscenesInMenu = 0, pauses = 0, stalls = 0, escapes = 0;
     long weaponChecks = 0, entryChecks = 0;
     long faceCameras = 0, faceCameraFrames = 0, camerasGoneWithMenu = 0;
@@ -220,6 +222,8 @@ class Soak {
                     stats_.deaths, stats_.arrests, stats_.damages, stats_.reloads, stats_.conversions);
         std::printf("down with the menu open: %ld (%ld at the save prompt, %ld during a pick or load)\n",
                     stats_.downInMenu, stats_.downInKeyboard, stats_.downInPick);
+        std::printf("reloads in the middle of a change: %ld picks, %ld loads, %ld switches back\n",
+                    stats_.reloadsInPick, stats_.reloadsInLoad, stats_.reloadsInSwitchBack);
         std::printf("character switches: %ld, cut-scenes: %ld (%ld with the menu open), pause menus: %ld, "
                     "Escape in the menu: %ld, stalls: %ld\n",
                     stats_.characterSwitches, stats_.cutscenes, stats_.cutscenesInMenu, stats_.pauses,
@@ -674,6 +678,18 @@ class Soak {
             step(12);
             // The model changed meanwhile may have given the player a ped that is alive and free.
             if (world().playerHeldDown()) expectMenuClosesForTheSwitchBack("during a pick or load");
+        } else if (mayChangeModel && world().frameNumber > busyUntil_ && chance(3)) {
+            // The host's reload at some frame of the pick or load: the weapons end with the player, each
+            // once.
+            step(between(0, 8));
+            if (mode == vestora::MenuMode::SaveLoad)
+                ++stats_.reloadsInLoad;
+            else
+                ++stats_.reloadsInPick;
+            reload(true);
+            for (int i = 0; i < 5 && menuOpen(); ++i) step(1);
+            if (menuOpen()) fail("a reload during a pick or load left the player without control");
+            step(12);
         } else if (mayChangeModel) {
             if (mode == vestora::MenuMode::SkinList && vestora::menuMode == vestora::MenuMode::Categories) {
                 ++stats_.picks;
@@ -819,10 +835,14 @@ class Soak {
         } else if (r < 930) {
             damageDataFile();
         } else if (r < 945) {
-            // Not in the middle of a switch back: a reload ends the script, and what it carried with it.
+            // Anywhere, the middle of a switch back too: the next script finishes what the last one began.
             if (world().frameNumber > busyUntil_ && world().deadFramesLeft == 0 &&
-                world().arrestFramesLeft == 0)
+                world().arrestFramesLeft == 0) {
                 reload();
+            } else {
+                reload(true);
+                ++stats_.reloadsInSwitchBack;
+            }
         } else if (r < 960) {
             giveRandomWeapons(between(1, 3));
         } else if (r < 966) {
@@ -1066,8 +1086,9 @@ class Soak {
         ++stats_.damages;
     }
 
-    // The host unloads and reloads the plug-in, which reads the data file afresh.
-    void reload() {
+    // The host unloads and reloads the plug-in, which reads the data file afresh. In the middle of a change
+    // the weapons remembered before it are still the ones to come back.
+    void reload(bool midChange = false) {
         // The file a reload starts on: current with another hotkey, "v2.0", the oldest form, or none.
         const int kind = roll(4);
         std::vector<std::string> lines = splitLines(good_);
@@ -1124,8 +1145,13 @@ class Soak {
             good_ = expected_;
         }
         // The weapons an animal keeps survive the reload, as does the switch back.
-        rememberCarried();
-        busyUntil_ = world().frameNumber + 5;
+        if (midChange) {
+            weaponCheckDue_ = true;
+            pedChangedAt_ = world().frameNumber;
+        } else {
+            rememberCarried();
+        }
+        busyUntil_ = std::max(busyUntil_, world().frameNumber + 5);
         ++stats_.reloads;
         if (trace)
             std::printf("%llu reload onto file kind %d\n",

@@ -48,8 +48,11 @@ void closeFile(Handle file) {
     ::close(static_cast<int>(file));
 }
 
-Handle createTemp(const std::string& temp) {
-    return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+Handle createTemp(const std::string& temp, bool& taken) {
+    // O_EXCL: never through a link someone left with this name, never into a file already there.
+    const Handle file = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    taken = file == kNoHandle && (errno == EEXIST || errno == ELOOP);
+    return file;
 }
 
 bool writeAll(Handle file, const char* data, std::size_t size) {

@@ -63,9 +63,13 @@ void closeFile(Handle file) {
     CloseHandle(native(file));
 }
 
-Handle createTemp(const std::string& temp) {
-    return handleOf(CreateFileW(widen(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+Handle createTemp(const std::string& temp, bool& taken) {
+    // CREATE_NEW fails on any name in use, a link or a junction included: nothing is written through one.
+    const HANDLE file = CreateFileW(widen(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    return handleOf(file);
 }
 
 bool writeAll(Handle file, const char* data, std::size_t size) {

@@ -74,4 +74,30 @@ void writeProcessText(const char* name, const char* text) {
     SetEnvironmentVariableA(name, text);
 }
 
+namespace {
+HANDLE claim = nullptr; // the named mutex this copy holds
+} // namespace
+
+bool claimProcessName(const char* name) {
+    if (claim != nullptr) return true;
+    // A named object lives as long as a handle to it: it ends with the process, whatever happens. The
+    // process id in the name keeps other games (and other sessions) out of it.
+    char full[128];
+    wsprintfA(full, "Local\\%s-%lu", name, GetCurrentProcessId());
+    const HANDLE mutex = CreateMutexA(nullptr, FALSE, full);
+    if (mutex == nullptr) return true; // no way to tell: run rather than leave the player without a menu
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex);
+        return false;
+    }
+    claim = mutex;
+    return true;
+}
+
+void releaseProcessName(const char* /*name*/) {
+    if (claim == nullptr) return;
+    CloseHandle(claim);
+    claim = nullptr;
+}
+
 } // namespace host
