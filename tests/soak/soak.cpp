@@ -678,7 +678,7 @@ class Soak {
             step(12);
             // The model changed meanwhile may have given the player a ped that is alive and free.
             if (world().playerHeldDown()) expectMenuClosesForTheSwitchBack("during a pick or load");
-        } else if (mayChangeModel && world().frameNumber > busyUntil_ && chance(3)) {
+        } else if (mayChangeModel && world().frameNumber > busyUntil_ && chance(20)) {
             // The host's reload at some frame of the pick or load: the weapons end with the player, each
             // once.
             step(between(0, 8));
