@@ -41,13 +41,16 @@ class VehicleAirScenario : public test::GameTest {
         world().giveWeapon(ped, hash("WEAPON_GRENADE"), 6);
         ped.currentWeapon = hash("WEAPON_PISTOL");
     }
-    void expectArmed() {
+    // With the pistol in the hand, as before; a loaded look holds its own weapon.
+    void expectArmed(bool holdingPistol = true) {
         const sim::Ped& ped = world().player();
         ASSERT_EQ(ped.weapons.size(), 3u);
         EXPECT_EQ(ped.weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
         EXPECT_EQ(ped.weapons.at(hash("WEAPON_CARBINERIFLE")).ammo, 150);
         EXPECT_EQ(ped.weapons.at(hash("WEAPON_GRENADE")).ammo, 6);
-        EXPECT_EQ(ped.currentWeapon, hash("WEAPON_PISTOL"));
+        if (holdingPistol) {
+            EXPECT_EQ(ped.currentWeapon, hash("WEAPON_PISTOL"));
+        }
         EXPECT_TRUE(world().objects.empty());
     }
     void writeLook(const std::string& name, const std::string& model) const {
@@ -56,7 +59,7 @@ class VehicleAirScenario : public test::GameTest {
         std::ofstream(folder / (name + ".txt"), std::ios::binary)
             << "Vestora look 1\r\nModel: " << model << "\r\n";
     }
-    // The menu on the skin list's line: 3 is Freemode Female on page 1, -1 the first animal (page 37).
+    // The menu on the skin list's line: 3 is Freemode Female on page 1, -1 Chop, the first line of page 37.
     void openSkinListAt(int line) {
         openMenu();
         test::pressKeys(*game, {Key::Right, Key::Select});
@@ -93,8 +96,10 @@ class VehicleAirScenario : public test::GameTest {
         }
         return first;
     }
+    // A grid's cell, or a list's line between "< " and " >", in the highlight colours.
     bool highlighted(const std::string& text) const {
         const sim::TextDraw* drawnText = frame().findText(text);
+        if (drawnText == nullptr) drawnText = frame().findText("< " + text + " >");
         return drawnText != nullptr && drawnText->colour == kHighlightColours.text;
     }
     bool notified(const std::string& text) const {
@@ -148,7 +153,7 @@ TEST_F(VehicleAirScenario, APickOrLoadInAVehicleKeepsTheSeat) {
         EXPECT_GT(seated, indexOf(kSetPlayerModel));
         EXPECT_LT(seated, indexOf(kDefaultComponents)) << "the clothes came before the seat";
         EXPECT_LT(seated, firstGive()) << "a weapon came before the seat";
-        expectArmed();
+        expectArmed(!c.lookFile);
         EXPECT_EQ(world().fallDeaths, 0);
     }
 }
@@ -193,7 +198,7 @@ TEST_F(VehicleAirScenario, AnAnimalInAVehicleIsRefused) {
         world().seatPlayerIn(car, -1);
         const std::int32_t ped = world().playerPed;
         if (lookFile) {
-            writeLook("Boar", "a_c_boar");
+            writeLook("Chop", "a_c_chop");
             openLookFiles();
         } else {
             openSkinListAt(-1);
@@ -207,11 +212,11 @@ TEST_F(VehicleAirScenario, AnAnimalInAVehicleIsRefused) {
         EXPECT_EQ(count(kRequestModel), 0);
         expectArmed();
         EXPECT_EQ(menuMode, lookFile ? MenuMode::SaveLoad : MenuMode::SkinList);
-        EXPECT_TRUE(highlighted("Boar"));
+        EXPECT_TRUE(highlighted("Chop"));
 
         world().leaveVehicle(ped);
         select();
-        EXPECT_EQ(world().player().model, hash("a_c_boar"));
+        EXPECT_EQ(world().player().model, hash("a_c_chop"));
     }
 }
 
