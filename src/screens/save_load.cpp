@@ -6,6 +6,7 @@
 #include "host/natives.h"
 #include "host/notification.h"
 #include "host/script_host.h"
+#include "look/player_state.h"
 #include "look/skin_switch.h"
 #include "menu/draw.h"
 #include "storage/look_format.h"
@@ -151,10 +152,14 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
         return;
     }
     const Ped oldPed = PLAYER::PLAYER_PED_ID();
+    const int row = catalogIndex(loaded.model);
+    if (const char* refusal = changeRefusal(oldPed, isAnimalRow(row))) {
+        showNotification(refusal);
+        return;
+    }
     const std::uint32_t current = ENTITY::GET_ENTITY_MODEL(oldPed);
     const std::uint32_t returnBefore = returnModel;
     if (isProtagonistRow(catalogIndex(current))) returnModel = current;
-    const int row = catalogIndex(loaded.model);
     const WeaponEntry weaponBefore = weaponState;
     weaponState = weaponEntryFor(loaded.weapon);
 
@@ -162,12 +167,13 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     beginChange(switching, loaded.model, false);
     CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
     carryInFlight(switching, carried);
-    if (!changeModel(loaded, weaponState, row, true, true, switching)) {
+    const ModelChange change = changeModel(loaded, weaponState, row, true, true, switching);
+    if (change != ModelChange::Done) {
         giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
         endChange(switching);
         returnModel = returnBefore;
         weaponState = weaponBefore;
-        showNotification("Load failed");
+        if (change == ModelChange::NotLoaded) showNotification("Load failed"); // a scene says nothing
         return;
     }
     appearance = loaded;
