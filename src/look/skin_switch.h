@@ -26,9 +26,13 @@ bool pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, SwitchS
 bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weaponState,
                   SwitchState& switching);
 // False when the model did not load in time: it is released, "Model not found." is shown and the ped is as
-// it was. A model the game does not know changes nothing and is not waited for (true).
+// it was. A model the game does not know changes nothing and is not waited for (true). With applyAll the whole
+// record is put on (applyLook); unworn, when given, receives the count of values the game lacked.
 bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
-                 bool& restorePending);
+                 bool& restorePending, int* unworn = nullptr);
+// Puts the whole record on the player's ped: clothing, face, tattoos and weapon, each value checked against
+// what the game has. Returns how many values were left off (the record holds what the ped wears instead).
+int applyLook(Appearance& appearance, WeaponEntry& weaponState, int row);
 // The weapons waiting in the kept lists come back on the protagonist with the dying ped's, once he is free
 // again (till then they wait in the kept lists), and the lists are emptied. True when the player was dead or
 // arrested, so the menu starts again from the main bar. A return model that does not load in time leaves the

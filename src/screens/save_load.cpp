@@ -136,7 +136,8 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
 
     // The held weapon is asked only so that a load that gives up can hand it back as it was.
     CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
-    if (!changeModel(loaded, weaponState, row, true, true, switching.restorePending)) {
+    int unworn = 0;
+    if (!changeModel(loaded, weaponState, row, true, true, switching.restorePending, &unworn)) {
         giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
         returnModel = returnBefore;
         weaponState = weaponBefore;
@@ -148,6 +149,8 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     const Ped newPed = PLAYER::PLAYER_PED_ID();
     giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB);
     rememberPed(appearance, newPed);
+    // The record holds what the ped wears, so a save writes no value the game could not use.
+    if (unworn > 0) showNotification("Some clothing of this look is not in your game.");
 }
 
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching) {
