@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!vestora::readLookText(std::string_view(reinterpret_cast<const char*>(data), size), probe)) return 0;
     std::filesystem::create_directories(vestora::kLookFolder);
     {
-        std::ofstream out(std::string(vestora::kLookFolder) + "/Fuzz.txt", std::ios::binary | std::ios::trunc);
+        std::ofstream out(std::string(vestora::kLookFolder) + "/Fuzz.txt",
+                          std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     game.world.valuesOutOfRange.clear();

@@ -966,8 +966,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (!p) return 0;
         if (q < 0 || q >= 10 || d < 0 || d >= propCount(p->model, q) || t < 0 ||
             t >= propTextureCount(p->model, q, d)) {
-            fail("SET_PED_PROP_INDEX(" + std::to_string(q) + ", " + std::to_string(d) + ", " + std::to_string(t) +
-                 ") the model does not have: the game does not survive it");
+            fail("SET_PED_PROP_INDEX(" + std::to_string(q) + ", " + std::to_string(d) + ", " +
+                 std::to_string(t) + ") the model does not have: the game does not survive it");
             return 0;
         }
         p->propDrawable[static_cast<std::size_t>(q)] = d;
@@ -1023,7 +1023,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
             for (std::size_t i = 1; i <= 6; ++i)
                 if (i % 3 != 0 && !isParentHead(argInt(arg(i))))
                     outOfRange("SET_PED_HEAD_BLEND_DATA head " + std::to_string(argInt(arg(i))));
-            for (std::size_t i = 7; i <= 9; ++i) checkUnit("SET_PED_HEAD_BLEND_DATA mix", argFloat(arg(i)), 0.0f);
+            for (std::size_t i = 7; i <= 9; ++i)
+                checkUnit("SET_PED_HEAD_BLEND_DATA mix", argFloat(arg(i)), 0.0f);
             HeadBlend& b = p->headBlend;
             for (std::size_t i = 0; i < 3; ++i) {
                 b.shape[i] = argInt(arg(1 + i));
@@ -1036,7 +1037,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         }
         return 0;
     case UPDATE_PED_HEAD_BLEND_DATA:
-        for (std::size_t i = 1; i <= 3; ++i) checkUnit("UPDATE_PED_HEAD_BLEND_DATA mix", argFloat(arg(i)), 0.0f);
+        for (std::size_t i = 1; i <= 3; ++i)
+            checkUnit("UPDATE_PED_HEAD_BLEND_DATA mix", argFloat(arg(i)), 0.0f);
         if (Ped* p = pedOf(arg(0))) {
             p->headBlend.shapeMix = argFloat(arg(1));
             p->headBlend.skinMix = argFloat(arg(2));
@@ -1073,7 +1075,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         Ped* p = pedOf(arg(0));
         const int id = argInt(arg(1));
         const int value = argInt(arg(2));
-        if (id < 0 || id >= 13 || (value != 255 && (value < 0 || value >= kOverlayVariants[static_cast<std::size_t>(id)])))
+        if (id < 0 || id >= 13 ||
+            (value != 255 && (value < 0 || value >= kOverlayVariants[static_cast<std::size_t>(id)])))
             outOfRange("SET_PED_HEAD_OVERLAY(" + std::to_string(id) + ", " + std::to_string(value) + ")");
         checkUnit("SET_PED_HEAD_OVERLAY opacity", argFloat(arg(3)), 0.0f);
         if (p && id >= 0 && id < 13) {
@@ -1111,8 +1114,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         return 0;
     case ADD_PED_DECORATION:
         if (zoneOf(argU32(arg(1)), argU32(arg(2))) == 7)
-            outOfRange("ADD_PED_DECORATION_FROM_HASHES with a pair the game does not know: " + hex(argU32(arg(1))) +
-                       " " + hex(argU32(arg(2))));
+            outOfRange("ADD_PED_DECORATION_FROM_HASHES with a pair the game does not know: " +
+                       hex(argU32(arg(1))) + " " + hex(argU32(arg(2))));
         if (Ped* p = pedOf(arg(0))) p->decorations.emplace_back(argU32(arg(1)), argU32(arg(2)));
         return 0;
 

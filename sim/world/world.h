@@ -302,8 +302,8 @@ class World {
     std::uint64_t throwOnNative = 0;
 
     // Values the game takes without a crash but has no use for, one line each: a hair or overlay colour past
-    // the colours, an overlay variant, head or eye colour it lacks, a mix or face feature outside its range, a
-    // weapon component or tint the weapon does not have, a tattoo pair the game does not know. A test asks
+    // the colours, an overlay variant, head or eye colour it lacks, a mix or face feature outside its range,
+    // a weapon component or tint the weapon does not have, a tattoo pair the game does not know. A test asks
     // for none.
     std::vector<std::string> valuesOutOfRange;
 

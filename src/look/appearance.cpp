@@ -230,7 +230,8 @@ int applyHeadItem(Appearance& appearance, Ped ped, int item) {
     entry.opacity = static_cast<std::uint32_t>(clampedTo(entry.opacity, 0, kMaxOpacity));
     const int colourType = overlayColourType(item);
     if (colourType != 0)
-        entry.color = static_cast<std::uint32_t>(clampedTo(entry.color, 0, std::int64_t{overlayColourCount(item)} - 1));
+        entry.color =
+            static_cast<std::uint32_t>(clampedTo(entry.color, 0, std::int64_t{overlayColourCount(item)} - 1));
     const bool none = entry.index == -1;
     if (none)
         PED::SET_PED_HEAD_OVERLAY(ped, gameId, 0, 0.0f);
@@ -247,7 +248,8 @@ int applyFace(Appearance& appearance, int row) {
     if (!isFreemodeRow(row)) return 0;
     const Ped ped = PLAYER::PLAYER_PED_ID();
     int missing = applyHeadBlend(appearance, ped);
-    for (int feature = 0; feature < kFaceFeatures; ++feature) missing += applyFaceFeature(appearance, ped, feature);
+    for (int feature = 0; feature < kFaceFeatures; ++feature)
+        missing += applyFaceFeature(appearance, ped, feature);
     for (int item = -2; item < kOverlays; ++item) missing += applyHeadItem(appearance, ped, item);
     return missing;
 }
@@ -286,7 +288,8 @@ int applyClothingSlot(Appearance& appearance, Ped ped, int slot) {
             texture = wornTexture;
             return missing ? 1 : 0;
         }
-        PED::SET_PED_COMPONENT_VARIATION(ped, slot, drawable, sent, PED::GET_PED_PALETTE_VARIATION(ped, slot));
+        PED::SET_PED_COMPONENT_VARIATION(ped, slot, drawable, sent,
+                                         PED::GET_PED_PALETTE_VARIATION(ped, slot));
         return 0;
     }
     const int prop = propOfSlot(slot);

@@ -26,8 +26,8 @@ bool pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, SwitchS
 bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weaponState,
                   SwitchState& switching);
 // False when the model did not load in time: it is released, "Model not found." is shown and the ped is as
-// it was. A model the game does not know changes nothing and is not waited for (true). With applyAll the whole
-// record is put on (applyLook); unworn, when given, receives the count of values the game lacked.
+// it was. A model the game does not know changes nothing and is not waited for (true). With applyAll the
+// whole record is put on (applyLook); unworn, when given, receives the count of values the game lacked.
 bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
                  bool& restorePending, int* unworn = nullptr);
 // Puts the whole record on the player's ped: clothing, face, tattoos and weapon, each value checked against

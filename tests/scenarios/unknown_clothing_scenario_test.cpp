@@ -1,6 +1,6 @@
-// Looks made on a game with other clothing, or edited by hand: loaded through the menu, nothing the game lacks
-// reaches it (the simulated game fails the test as the game crashes), the rest is worn, the player is told
-// once, and a save writes what the ped wears.
+// Looks made on a game with other clothing, or edited by hand: loaded through the menu, nothing the game
+// lacks reaches it (the simulated game fails the test as the game crashes), the rest is worn, the player is
+// told once, and a save writes what the ped wears.
 #include "common/name_hash.h"
 #include "sim_fixture.h"
 #include "storage/entry_format.h"
@@ -67,15 +67,19 @@ TEST_F(UnknownClothingScenario, a_friends_file_with_clothing_this_game_lacks) {
     const int tops = world().drawableCount(model, 11);
     const int hats = world().propCount(model, 0);
     const int pantsTextures = world().textureCount(model, 4, 0);
-    const char* keys[] = {"Face", "Mask", "Hair", "Upper Skin", "Pants", "Parachute", "Shoes", "Accessories",
-                          "Under Coat"};
+    const char* keys[] = {"Face",      "Mask",  "Hair",        "Upper Skin", "Pants",
+                          "Parachute", "Shoes", "Accessories", "Under Coat"};
     writeLook("From a friend", "Vestora look 1\r\n"
                                "Model: player_zero\r\n"
                                "Face: -1 0\r\n"
-                               "Top: " + std::to_string(tops + 7) + " 0\r\n"
-                               "Hats: " + std::to_string(hats + 2) + " 0\r\n"
-                               "Pants: 0 " + std::to_string(pantsTextures) + "\r\n" +
-                                   keys[valid] + ": 1 0\r\n");
+                               "Top: " +
+                                   std::to_string(tops + 7) +
+                                   " 0\r\n"
+                                   "Hats: " +
+                                   std::to_string(hats + 2) +
+                                   " 0\r\n"
+                                   "Pants: 0 " +
+                                   std::to_string(pantsTextures) + "\r\n" + keys[valid] + ": 1 0\r\n");
     loadFirstFile();
 
     const sim::Ped& ped = world().player();
@@ -107,15 +111,15 @@ TEST_F(UnknownClothingScenario, a_slot_from_a_game_with_add_on_clothing) {
     const std::uint32_t model = nameHash("mp_m_freemode_01");
     vestora::Appearance look = vestora::lookDefaults(model);
     look.drawables[11] = world().drawableCount(model, 11) + 120; // an add-on top
-    look.drawables[4] = 3;                                      // pants this game has
+    look.drawables[4] = 3;                                       // pants this game has
     look.textures[4] = 1;
     look.drawables[13] = world().propCount(model, 1) + 4; // add-on glasses
     look.textures[13] = 0;
     look.hairDrawable = look.drawables[2] = world().drawableCount(model, 2) + 10;
     look.hairColor = 63;
-    look.highlightColor = 200;                  // past the 64 colours
-    look.overlays[1] = {40, 3, 20};             // a beard variant past the 29
-    look.overlays[0] = {5, 2, 10};              // an eyebrow the game has
+    look.highlightColor = 200;      // past the 64 colours
+    look.overlays[1] = {40, 3, 20}; // a beard variant past the 29
+    look.overlays[0] = {5, 2, 10};  // an eyebrow the game has
     look.mother = 2;
     look.faceMix = 4;
     std::string file = "Vestora.ini v2.1\r\nHotkey: 119\r\n" + vestora::writeEntry("Add-on", look) + "\r\n";
@@ -162,11 +166,12 @@ TEST_F(UnknownClothingScenario, a_slot_from_a_game_with_add_on_clothing) {
 // A look whose pistol names a rifle's suppressor and a tint of a weapon with more tints: the pistol is held
 // with the flashlight it can take, nothing else of it reaches the game.
 TEST_F(UnknownClothingScenario, a_weapon_with_components_of_another_weapon) {
-    writeLook("Armed", "Vestora look 1\r\n"
-                       "Model: player_zero\r\n"
-                       "Weapon: WEAPON_PISTOL\r\n"
-                       "Weapon Tint: 31\r\n"
-                       "Weapon Components: COMPONENT_AT_AR_SUPP COMPONENT_AT_PI_FLSH COMPONENT_AT_SCOPE_MAX\r\n");
+    writeLook("Armed",
+              "Vestora look 1\r\n"
+              "Model: player_zero\r\n"
+              "Weapon: WEAPON_PISTOL\r\n"
+              "Weapon Tint: 31\r\n"
+              "Weapon Components: COMPONENT_AT_AR_SUPP COMPONENT_AT_PI_FLSH COMPONENT_AT_SCOPE_MAX\r\n");
     loadFirstFile();
     const sim::Ped& ped = world().player();
     const std::uint32_t pistol = nameHash("WEAPON_PISTOL");

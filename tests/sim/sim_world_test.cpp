@@ -269,9 +269,12 @@ TEST_F(SimWorldTest, ClothingTheModelLacksFailsAndTheValidityQueryAnswersFromThe
         int component, drawable, texture;
         bool valid;
     } cases[] = {
-        {"the first top", 11, 0, 0, true},         {"the last texture", 11, 0, textures - 1, true},
-        {"a top past the count", 11, tops, 0, false}, {"a texture past the count", 11, 0, textures, false},
-        {"a -1 component", 0, -1, 0, false},          {"a -1 texture", 11, 0, -1, false},
+        {"the first top", 11, 0, 0, true},
+        {"the last texture", 11, 0, textures - 1, true},
+        {"a top past the count", 11, tops, 0, false},
+        {"a texture past the count", 11, 0, textures, false},
+        {"a -1 component", 0, -1, 0, false},
+        {"a -1 texture", 11, 0, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

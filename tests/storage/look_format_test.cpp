@@ -246,8 +246,8 @@ TEST_F(StorageTest, a_look_file_may_be_written_by_hand) {
     EXPECT_TRUE(a == asRead(want, a)) << writeLookText(a, AddonPedList{});
 }
 
-// Face values no editor allows are brought to the nearer end of the editor's range when the file is read, where
-// that range is the same in every game; parents and overlay variants only below their first (the game's
+// Face values no editor allows are brought to the nearer end of the editor's range when the file is read,
+// where that range is the same in every game; parents and overlay variants only below their first (the game's
 // lists give the rest when the look is put on).
 TEST_F(StorageTest, face_values_past_the_editors_ranges_are_clamped) {
     const std::string text = "Vestora look 1\r\n"
