@@ -73,10 +73,10 @@ TEST_F(UnknownClothingScenario, a_friends_file_with_clothing_this_game_lacks) {
                                "Model: player_zero\r\n"
                                "Face: -1 0\r\n"
                                "Top: " +
-                                   std::to_string(tops + 7) +
+                                   std::to_string(tops) +
                                    " 0\r\n"
                                    "Hats: " +
-                                   std::to_string(hats + 2) +
+                                   std::to_string(hats) +
                                    " 0\r\n"
                                    "Pants: 0 " +
                                    std::to_string(pantsTextures) + "\r\n" + keys[valid] + ": 1 0\r\n");
@@ -118,7 +118,7 @@ TEST_F(UnknownClothingScenario, a_slot_from_a_game_with_add_on_clothing) {
     look.hairDrawable = look.drawables[2] = world().drawableCount(model, 2) + 10;
     look.hairColor = 63;
     look.highlightColor = 200;      // past the 64 colours
-    look.overlays[1] = {40, 3, 20}; // a beard variant past the 29
+    look.overlays[1] = {29, 3, 20}; // the first beard variant past the 29
     look.overlays[0] = {5, 2, 10};  // an eyebrow the game has
     look.mother = 2;
     look.faceMix = 4;
@@ -163,14 +163,14 @@ TEST_F(UnknownClothingScenario, a_slot_from_a_game_with_add_on_clothing) {
     EXPECT_EQ(saved.overlays[0].index, 5);
 }
 
-// A look whose pistol names a rifle's suppressor and a tint of a weapon with more tints: the pistol is held
+// A look whose pistol names a rifle's suppressor and the first tint past its eight: the pistol is held
 // with the flashlight it can take, nothing else of it reaches the game.
 TEST_F(UnknownClothingScenario, a_weapon_with_components_of_another_weapon) {
     writeLook("Armed",
               "Vestora look 1\r\n"
               "Model: player_zero\r\n"
               "Weapon: WEAPON_PISTOL\r\n"
-              "Weapon Tint: 31\r\n"
+              "Weapon Tint: 8\r\n"
               "Weapon Components: COMPONENT_AT_AR_SUPP COMPONENT_AT_PI_FLSH COMPONENT_AT_SCOPE_MAX\r\n");
     loadFirstFile();
     const sim::Ped& ped = world().player();
