@@ -57,6 +57,7 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t c = 0) {
 }
 
 constexpr std::uint32_t kUnarmed = 0xA2719263;
+constexpr int kEyeColours = 32;
 constexpr std::array<int, 13> kOverlayVariants{24, 29, 34, 15, 75, 7, 12, 11, 10, 18, 17, 12, 2};
 // The game's names of its head overlays, by overlay id.
 constexpr std::array<const char*, 13> kOverlayNames{
@@ -163,6 +164,7 @@ enum : std::uint64_t {
     DISABLE_CONTROL_ACTION = 0xFE99B66D079CF6BC,
     IS_DISABLED_CONTROL_PRESSED = 0xE2587F8CBBD87B1D,
     IS_DISABLED_CONTROL_JUST_RELEASED = 0x305C8DCD79DA8B0F,
+    IS_PED_COMPONENT_VARIATION_VALID = 0xE825F6B6CEA7671D,
 };
 
 constexpr NativeInfo kNatives[] = {
@@ -222,6 +224,7 @@ constexpr NativeInfo kNatives[] = {
     {SET_PED_HEAD_OVERLAY_TINT, 5, "SET_PED_HEAD_OVERLAY_TINT"},
     {CLEAR_PED_PROP, 2, "CLEAR_PED_PROP"},
     {SET_PED_PROP_INDEX, 5, "SET_PED_PROP_INDEX"},
+    {IS_PED_COMPONENT_VARIATION_VALID, 4, "IS_PED_COMPONENT_VARIATION_VALID"},
     {UPDATE_PED_HEAD_BLEND_DATA, 4, "UPDATE_PED_HEAD_BLEND_DATA"},
     {GET_NUMBER_OF_DRAWABLES, 2, "GET_NUMBER_OF_PED_DRAWABLE_VARIATIONS"},
     {GET_NUM_HAIR_TINTS, 0, "GET_NUM_PED_HAIR_TINTS"},
@@ -437,6 +440,25 @@ int World::propTextureCount(std::uint32_t model, int prop, int drawable) const {
     return 1 +
            static_cast<int>(
                mix(model, static_cast<std::uint32_t>(prop) + 200u, static_cast<std::uint32_t>(drawable)) % 4);
+}
+
+bool World::hasComponentVariation(std::uint32_t model, int component, int drawable, int texture) const {
+    return drawable >= 0 && drawable < drawableCount(model, component) && texture >= 0 &&
+           texture < textureCount(model, component, drawable);
+}
+
+bool World::isParentHead(int id) const {
+    for (std::size_t type = 0; type < parentCounts.size(); ++type)
+        if (id >= parentFirstIds[type] && id < parentFirstIds[type] + parentCounts[type]) return true;
+    return false;
+}
+
+void World::outOfRange(const std::string& what) {
+    valuesOutOfRange.push_back(what);
+}
+
+void World::checkUnit(const char* what, float value, float low) {
+    if (!(value >= low && value <= 1.0f)) outOfRange(std::string(what) + " " + std::to_string(value));
 }
 
 std::int32_t World::spawnPlayer(std::uint32_t model, std::int32_t handle) {
@@ -918,14 +940,22 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_PED_COMPONENT_VARIATION: {
         Ped* p = pedOf(arg(0));
         const int c = argInt(arg(1)), d = argInt(arg(2)), t = argInt(arg(3));
-        // The game ignores a variation the model does not have.
-        if (p && c >= 0 && c < 12 && d >= 0 && d < drawableCount(p->model, c) && t >= 0 &&
-            t < textureCount(p->model, c, d)) {
-            p->drawable[static_cast<std::size_t>(c)] = d;
-            p->texture[static_cast<std::size_t>(c)] = t;
-            p->palette[static_cast<std::size_t>(c)] = argInt(arg(4));
+        if (!p || c < 0 || c >= 12) return 0;
+        // A drawable or texture the model does not have (a look made with other clothing, a -1) crashes the
+        // game.
+        if (!hasComponentVariation(p->model, c, d, t)) {
+            fail("SET_PED_COMPONENT_VARIATION(" + std::to_string(c) + ", " + std::to_string(d) + ", " +
+                 std::to_string(t) + ") the model does not have: the game does not survive it");
+            return 0;
         }
+        p->drawable[static_cast<std::size_t>(c)] = d;
+        p->texture[static_cast<std::size_t>(c)] = t;
+        p->palette[static_cast<std::size_t>(c)] = argInt(arg(4));
         return 0;
+    }
+    case IS_PED_COMPONENT_VARIATION_VALID: {
+        Ped* p = pedOf(arg(0));
+        return p && hasComponentVariation(p->model, argInt(arg(1)), argInt(arg(2)), argInt(arg(3))) ? 1 : 0;
     }
     case GET_PED_PROP_INDEX: {
         Ped* p = pedOf(arg(0));
@@ -949,11 +979,15 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_PED_PROP_INDEX: {
         Ped* p = pedOf(arg(0));
         const int q = argInt(arg(1)), d = argInt(arg(2)), t = argInt(arg(3));
-        if (p && q >= 0 && q < 10 && d >= 0 && d < propCount(p->model, q) && t >= 0 &&
-            t < propTextureCount(p->model, q, d)) {
-            p->propDrawable[static_cast<std::size_t>(q)] = d;
-            p->propTexture[static_cast<std::size_t>(q)] = t;
+        if (!p) return 0;
+        if (q < 0 || q >= 10 || d < 0 || d >= propCount(p->model, q) || t < 0 ||
+            t >= propTextureCount(p->model, q, d)) {
+            fail("SET_PED_PROP_INDEX(" + std::to_string(q) + ", " + std::to_string(d) + ", " +
+                 std::to_string(t) + ") the model does not have: the game does not survive it");
+            return 0;
         }
+        p->propDrawable[static_cast<std::size_t>(q)] = d;
+        p->propTexture[static_cast<std::size_t>(q)] = t;
         return 0;
     }
     case GET_NUMBER_OF_DRAWABLES: {
@@ -1002,6 +1036,11 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case ROUND: return static_cast<std::uint32_t>(static_cast<int>(std::lround(argFloat(arg(0)))));
     case SET_PED_HEAD_BLEND_DATA:
         if (Ped* p = pedOf(arg(0))) {
+            for (std::size_t i = 1; i <= 6; ++i)
+                if (i % 3 != 0 && !isParentHead(argInt(arg(i))))
+                    outOfRange("SET_PED_HEAD_BLEND_DATA head " + std::to_string(argInt(arg(i))));
+            for (std::size_t i = 7; i <= 9; ++i)
+                checkUnit("SET_PED_HEAD_BLEND_DATA mix", argFloat(arg(i)), 0.0f);
             HeadBlend& b = p->headBlend;
             for (std::size_t i = 0; i < 3; ++i) {
                 b.shape[i] = argInt(arg(1 + i));
@@ -1014,6 +1053,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         }
         return 0;
     case UPDATE_PED_HEAD_BLEND_DATA:
+        for (std::size_t i = 1; i <= 3; ++i)
+            checkUnit("UPDATE_PED_HEAD_BLEND_DATA mix", argFloat(arg(i)), 0.0f);
         if (Ped* p = pedOf(arg(0))) {
             p->headBlend.shapeMix = argFloat(arg(1));
             p->headBlend.skinMix = argFloat(arg(2));
@@ -1021,16 +1062,22 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         }
         return 0;
     case SET_PED_FACE_FEATURE:
+        checkUnit("SET_PED_FACE_FEATURE", argFloat(arg(2)), -1.0f);
         if (Ped* p = pedOf(arg(0)); p && argInt(arg(1)) >= 0 && argInt(arg(1)) < 20)
             p->faceFeatures[static_cast<std::size_t>(argInt(arg(1)))] = argFloat(arg(2));
         return 0;
     case SET_PED_HAIR_TINT:
+        for (std::size_t i = 1; i <= 2; ++i)
+            if (argInt(arg(i)) < 0 || argInt(arg(i)) >= hairColourCount)
+                outOfRange("SET_PED_HAIR_TINT colour " + std::to_string(argInt(arg(i))));
         if (Ped* p = pedOf(arg(0))) {
             p->hairColour = argInt(arg(1));
             p->highlightColour = argInt(arg(2));
         }
         return 0;
     case SET_EYE_COLOR:
+        if (argInt(arg(1)) < 0 || argInt(arg(1)) >= kEyeColours)
+            outOfRange("SET_HEAD_BLEND_EYE_COLOR " + std::to_string(argInt(arg(1))));
         if (Ped* p = pedOf(arg(0))) p->eyeColour = argInt(arg(1));
         return 0;
     case GET_PED_HEAD_OVERLAY: {
@@ -1043,9 +1090,14 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_PED_HEAD_OVERLAY: {
         Ped* p = pedOf(arg(0));
         const int id = argInt(arg(1));
+        const int value = argInt(arg(2));
+        if (id < 0 || id >= 13 ||
+            (value != 255 && (value < 0 || value >= kOverlayVariants[static_cast<std::size_t>(id)])))
+            outOfRange("SET_PED_HEAD_OVERLAY(" + std::to_string(id) + ", " + std::to_string(value) + ")");
+        checkUnit("SET_PED_HEAD_OVERLAY opacity", argFloat(arg(3)), 0.0f);
         if (p && id >= 0 && id < 13) {
             HeadOverlay& o = p->overlays[static_cast<std::size_t>(id)];
-            o.value = argInt(arg(2));
+            o.value = value;
             o.opacity = argFloat(arg(3));
         }
         return 0;
@@ -1053,6 +1105,9 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_PED_HEAD_OVERLAY_TINT: {
         Ped* p = pedOf(arg(0));
         const int id = argInt(arg(1));
+        for (std::size_t i = 3; i <= 4; ++i)
+            if (argInt(arg(i)) < 0 || argInt(arg(i)) >= hairColourCount)
+                outOfRange("SET_PED_HEAD_OVERLAY_TINT colour " + std::to_string(argInt(arg(i))));
         if (p && id >= 0 && id < 13) {
             HeadOverlay& o = p->overlays[static_cast<std::size_t>(id)];
             o.colourType = argInt(arg(2));
@@ -1074,6 +1129,9 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (Ped* p = pedOf(arg(0))) p->decorations.clear();
         return 0;
     case ADD_PED_DECORATION:
+        if (zoneOf(argU32(arg(1)), argU32(arg(2))) == 7)
+            outOfRange("ADD_PED_DECORATION_FROM_HASHES with a pair the game does not know: " +
+                       hex(argU32(arg(1))) + " " + hex(argU32(arg(2))));
         if (Ped* p = pedOf(arg(0))) p->decorations.emplace_back(argU32(arg(1)), argU32(arg(2)));
         return 0;
 
@@ -1145,6 +1203,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (!p) return 0;
         const std::uint32_t w = argU32(arg(1)), c = argU32(arg(2));
         auto it = p->weapons.find(w);
+        if (!weaponHasComponent(w, c))
+            outOfRange("GIVE_WEAPON_COMPONENT_TO_PED " + componentName(c) + " to " + weaponName(w));
         if (it != p->weapons.end() && weaponHasComponent(w, c)) fitComponent(w, it->second, c);
         return 0;
     }
@@ -1161,6 +1221,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         const std::uint32_t w = argU32(arg(1));
         const int t = argInt(arg(2));
         auto it = p->weapons.find(w);
+        if (t < 0 || t >= weaponTints(w))
+            outOfRange("SET_PED_WEAPON_TINT_INDEX " + std::to_string(t) + " of " + weaponName(w));
         if (it != p->weapons.end() && t >= 0 && t < weaponTints(w)) it->second.tint = t;
         return 0;
     }

@@ -341,6 +341,12 @@ class World {
     // native throws instead of answering.
     std::uint64_t throwOnNative = 0;
 
+    // Values the game takes without a crash but has no use for, one line each: a hair or overlay colour past
+    // the colours, an overlay variant, head or eye colour it lacks, a mix or face feature outside its range,
+    // a weapon component or tint the weapon does not have, a tattoo pair the game does not know. A test asks
+    // for none.
+    std::vector<std::string> valuesOutOfRange;
+
     // ---- errors: a wrong hash or argument count is a fault in the plug-in
     std::function<void(const std::string&)> onError;
     std::vector<std::string> errors;
@@ -372,6 +378,9 @@ class World {
     int textureCount(std::uint32_t model, int component, int drawable) const;
     int propCount(std::uint32_t model, int prop) const;
     int propTextureCount(std::uint32_t model, int prop, int drawable) const;
+    // What IS_PED_COMPONENT_VARIATION_VALID answers, and SET_PED_COMPONENT_VARIATION survives.
+    bool hasComponentVariation(std::uint32_t model, int component, int drawable, int texture) const;
+    bool isParentHead(int id) const;
     bool isFreemode(std::uint32_t model) const;
     void giveWeapon(Ped& ped, std::uint32_t weapon, int ammo);
     // Gives the ped kCollectedWeapons, as a test's player owns them.
@@ -440,6 +449,9 @@ class World {
     void fitComponent(std::uint32_t weapon, WeaponState& state, std::uint32_t component);
     void giveByNative(Ped& ped, std::uint32_t weapon, int ammo);
     void cleanUpWeaponObjects();
+    void outOfRange(const std::string& what);
+    // A float of low..1.
+    void checkUnit(const char* what, float value, float low);
 };
 
 // Argument helpers for handlers and tests.

@@ -197,6 +197,9 @@ inline void CLEAR_PED_PROP(Ped ped, int prop) { host::invokeNative(0x0943E5B8E07
 inline void SET_PED_PROP_INDEX(Ped ped, int prop, int drawable, int texture, bool attach) {
     host::invokeNative(0x93376B65A266EB5F, ped, prop, drawable, texture, attach);
 }
+inline bool IS_PED_COMPONENT_VARIATION_VALID(Ped ped, int component, int drawable, int texture) {
+    return host::invokeNative<bool>(0xE825F6B6CEA7671D, ped, component, drawable, texture);
+}
 inline int GET_NUMBER_OF_PED_DRAWABLE_VARIATIONS(Ped ped, int component) {
     return host::invokeNative<int>(0x27561561732A7842, ped, component);
 }

@@ -102,8 +102,17 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
     return pickModel(appearance, catalogIndex(model), &model, weaponState, switching);
 }
 
+int applyLook(Appearance& appearance, WeaponEntry& weaponState, int row) {
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    int unworn = applyClothing(appearance, ped);
+    unworn += applyFace(appearance, row);
+    unworn += applyTattoos(appearance, row);
+    unworn += applyWeapon(appearance, ped, weaponState);
+    return unworn;
+}
+
 ModelChange changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
-                        bool& restorePending) {
+                        bool& restorePending, int* unworn) {
     const std::uint32_t model = appearance.model;
     if (!STREAMING::IS_MODEL_VALID(model) || !STREAMING::IS_MODEL_IN_CDIMAGE(model)) return ModelChange::Done;
     if (load) {
@@ -125,11 +134,8 @@ ModelChange changeModel(Appearance& appearance, WeaponEntry& weaponState, int ro
         waitFrame();
     }
     if (applyAll) {
-        const Ped ped = PLAYER::PLAYER_PED_ID();
-        applyClothing(appearance, ped);
-        applyFace(appearance, row);
-        applyTattoos(appearance, row);
-        applyWeapon(appearance, ped, weaponState);
+        const int left = applyLook(appearance, weaponState, row);
+        if (unworn != nullptr) *unworn = left;
     }
     waitFrame();
     STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);

@@ -33,9 +33,13 @@ enum class ModelChange {
     NotLoaded,  // it did not load in time: released, "Model not found." shown, the ped as it was
     SceneBegan, // a cut-scene began while it streamed: released, silently, the ped as it was
 };
-// The new ped takes the seat the old one sat in, when it is still there and free.
+// The new ped takes the seat the old one sat in, when it is still there and free. With applyAll the whole
+// record is put on (applyLook); unworn, when given, receives the count of values the game lacked.
 ModelChange changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
-                        bool& restorePending);
+                        bool& restorePending, int* unworn = nullptr);
+// Puts the whole record on the player's ped: clothing, face, tattoos and weapon, each value checked against
+// what the game has. Returns how many values were left off (the record holds what the ped wears instead).
+int applyLook(Appearance& appearance, WeaponEntry& weaponState, int row);
 // The weapons waiting in the kept lists come back on the protagonist with the dying ped's, once he is free
 // again (till then they wait in the kept lists), and the lists are emptied. True when the player was dead or
 // arrested, so the menu starts again from the main bar. A return model that does not load in time leaves the

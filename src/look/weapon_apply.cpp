@@ -15,8 +15,20 @@ std::uint32_t knuckleVariantHash(const WeaponEntry& entry, std::uint32_t variant
 
 } // namespace
 
-void applyWeapon(const Appearance& appearance, Ped ped, WeaponEntry& state) {
-    if (!PED::IS_PED_HUMAN(ped)) return;
+namespace {
+
+// Whether the game lists the component for the weapon.
+bool weaponTakes(std::uint32_t weapon, std::uint32_t component) {
+    const PedWeapon* row = pedWeaponFor(weapon);
+    for (int i = 0; row != nullptr && i < row->componentCount; ++i)
+        if (pedWeaponComponent(*row, i) == component) return true;
+    return false;
+}
+
+} // namespace
+
+int applyWeapon(Appearance& appearance, Ped ped, WeaponEntry& state) {
+    if (!PED::IS_PED_HUMAN(ped)) return 0;
     if (WEAPON::HAS_PED_GOT_WEAPON(ped, appearance.weapon, false)) {
         state.dropOnLeave = 0;
     } else {
@@ -26,34 +38,54 @@ void applyWeapon(const Appearance& appearance, Ped ped, WeaponEntry& state) {
         WEAPON::GIVE_WEAPON_TO_PED(ped, appearance.weapon, ammo, false, true);
     }
     WEAPON::SET_CURRENT_PED_WEAPON(ped, appearance.weapon, true);
-    for (int slot = 0; slot < kComponentSlots; ++slot) applyComponentSlot(appearance, ped, state, slot);
-    applyWeaponTint(appearance, ped, state);
+    int missing = 0;
+    std::uint32_t slotsWithComponents = 0;
+    for (int slot = 0; slot < kComponentSlots; ++slot) {
+        missing += applyComponentSlot(appearance, ped, state, slot);
+        if (componentHash(state, slot) != 0) slotsWithComponents |= 1u << slot;
+    }
+    // A bit no component of this weapon stands behind (a file's number, another weapon's component).
+    if ((appearance.weaponComponents & ~slotsWithComponents) != 0) ++missing;
+    missing += applyWeaponTint(appearance, ped, state);
+    if (missing > 0) {
+        appearance.weaponComponents = presentComponents(ped, appearance.weapon, state);
+        const std::int32_t tint = currentTint(ped, appearance.weapon, state);
+        appearance.weaponTint = tint < 0 ? 0u : static_cast<std::uint32_t>(tint);
+    }
+    return missing;
 }
 
-void applyComponentSlot(const Appearance& appearance, Ped ped, const WeaponEntry& state, int slot) {
-    if (slot < 0 || slot >= kComponentSlots) return;
-    if (state.slotComponents[static_cast<std::size_t>(slot)] == 0) return;
+int applyComponentSlot(const Appearance& appearance, Ped ped, const WeaponEntry& state, int slot) {
+    if (slot < 0 || slot >= kComponentSlots) return 0;
+    if (state.slotComponents[static_cast<std::size_t>(slot)] == 0) return 0;
     const std::uint32_t component = componentHash(state, slot);
-    if (component == 0) return;
-    const bool has = WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, appearance.weapon, component);
+    if (component == 0) return 0;
     const bool wanted = (appearance.weaponComponents >> slot & 1u) != 0;
-    if (wanted == has) return;
+    if (!weaponTakes(appearance.weapon, component)) return wanted ? 1 : 0;
+    const bool has = WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, appearance.weapon, component);
+    if (wanted == has) return 0;
     if (wanted)
         WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, appearance.weapon, component);
     else
         WEAPON::REMOVE_WEAPON_COMPONENT_FROM_PED(ped, appearance.weapon, component);
     host::scriptWait(1);
+    return 0;
 }
 
 namespace {
 
-void setTint(Ped ped, std::uint32_t weapon, std::uint32_t tint, const WeaponEntry& entry) {
+// A tint past the weapon's tints (a look made for another weapon) is left off; the result counts it, unless
+// it is the first tint of a weapon that has none.
+int setTint(Ped ped, std::uint32_t weapon, std::uint32_t tint, const WeaponEntry& entry) {
+    if (tint >= tintCount(weapon)) return tint != 0 ? 1 : 0;
     if (weapon != kKnuckleHash) {
         WEAPON::SET_PED_WEAPON_TINT_INDEX(ped, weapon, static_cast<int>(tint));
-        return;
+        return 0;
     }
     const std::uint32_t variant = knuckleVariantHash(entry, tint);
-    if (variant != 0) WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, weapon, variant);
+    if (variant == 0 || !weaponTakes(weapon, variant)) return 1;
+    WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, weapon, variant);
+    return 0;
 }
 
 // What makes a weapon the player's: its ammunition and, unless it is thrown, its tint and every component of
@@ -97,8 +129,8 @@ void giveByHash(Ped ped, const CarriedWeapon& carried) {
 
 } // namespace
 
-void applyWeaponTint(const Appearance& appearance, Ped ped, const WeaponEntry& state) {
-    setTint(ped, appearance.weapon, appearance.weaponTint, state);
+int applyWeaponTint(const Appearance& appearance, Ped ped, const WeaponEntry& state) {
+    return setTint(ped, appearance.weapon, appearance.weaponTint, state);
 }
 
 std::int32_t currentTint(Ped ped, std::uint32_t weapon, const WeaponEntry& entry) {

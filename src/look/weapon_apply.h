@@ -48,9 +48,13 @@ struct CarriedWeaponList {
     friend bool operator==(const CarriedWeaponList&, const CarriedWeaponList&) = default;
 };
 
-void applyWeapon(const Appearance& appearance, Ped ped, WeaponEntry& state);
-void applyComponentSlot(const Appearance& appearance, Ped ped, const WeaponEntry& state, int slot);
-void applyWeaponTint(const Appearance& appearance, Ped ped, const WeaponEntry& state);
+// The record's weapon in the hand, with its components and tint. A component is fitted only when the game
+// lists it for that weapon, a tint only within the weapon's tints; what is left off is taken out of the
+// record (it holds what the weapon wears) and counted in the result, as is a wanted bit with no component of
+// the weapon behind it.
+int applyWeapon(Appearance& appearance, Ped ped, WeaponEntry& state);
+int applyComponentSlot(const Appearance& appearance, Ped ped, const WeaponEntry& state, int slot);
+int applyWeaponTint(const Appearance& appearance, Ped ped, const WeaponEntry& state);
 void captureWeapon(Appearance& appearance, Ped ped, WeaponEntry& state);
 std::int32_t currentTint(Ped ped, std::uint32_t weapon, const WeaponEntry& entry);
 std::uint32_t presentComponents(Ped ped, std::uint32_t weapon, const WeaponEntry& entry);

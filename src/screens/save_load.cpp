@@ -141,7 +141,9 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
 
     // The held weapon is asked only so that a load that gives up can hand it back as it was.
     CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
-    const ModelChange change = changeModel(loaded, weaponState, row, true, true, switching.restorePending);
+    int unworn = 0;
+    const ModelChange change =
+        changeModel(loaded, weaponState, row, true, true, switching.restorePending, &unworn);
     if (change != ModelChange::Done) {
         giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
         returnModel = returnBefore;
@@ -154,6 +156,8 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     const Ped newPed = PLAYER::PLAYER_PED_ID();
     giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB);
     rememberPed(appearance, newPed);
+    // The record holds what the ped wears, so a save writes no value the game could not use.
+    if (unworn > 0) showNotification("Some clothing of this look is not in your game.");
 }
 
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching) {

@@ -103,6 +103,8 @@ constexpr bool keysDistinct() {
 static_assert(keysDistinct(), "every key has a place, no colon, and differs from the others in any case");
 
 constexpr std::string_view kNone = "none";
+// No component slot has it: stands for a named component the weapon does not take.
+constexpr std::uint32_t kUnfittableComponentBit = 1u << 31;
 
 // [SECTION] Values
 
@@ -382,7 +384,30 @@ void readComponents(LookReader& in, std::uint32_t weapon, std::uint32_t& mask) {
             continue;
         }
         const int slot = componentSlotNamed(entry, word);
-        if (slot >= 0) mask |= 1u << slot; // another weapon's component fits nothing here
+        // Another weapon's component fits nothing here: it keeps a bit no slot has, so the load can say so.
+        mask |= slot >= 0 ? 1u << slot : kUnfittableComponentBit;
+    }
+}
+
+// Face values as the editors keep them, where the range is the same in every game; the game's own ranges
+// (parents, hair colours, overlay variants) are kept when the look is put on.
+void clampFace(Appearance& a) {
+    const auto into = [](std::int64_t value, std::int64_t low, std::int64_t high) {
+        return value < low ? low : value > high ? high : value;
+    };
+    a.mother = static_cast<std::int32_t>(into(a.mother, 0, a.mother));
+    a.father = static_cast<std::int32_t>(into(a.father, 0, a.father));
+    a.faceMix = static_cast<std::uint32_t>(into(a.faceMix, 0, kMixMax));
+    a.skinMix = static_cast<std::uint32_t>(into(a.skinMix, 0, kMixMax));
+    for (std::int32_t& feature : a.faceFeatures)
+        feature = static_cast<std::int32_t>(into(feature, -kFeatureMax, kFeatureMax));
+    a.eyeColor = static_cast<std::uint32_t>(into(a.eyeColor, 0, kEyeColours - 1));
+    for (int o = 0; o < kOverlays; ++o) {
+        OverlayEntry& overlay = a.overlays[static_cast<std::size_t>(o)];
+        overlay.index = static_cast<std::int32_t>(into(overlay.index, -1, overlay.index));
+        const std::uint32_t colours = overlayColourCount(o);
+        if (colours > 0) overlay.color = static_cast<std::uint32_t>(into(overlay.color, 0, colours - 1));
+        overlay.opacity = static_cast<std::uint32_t>(into(overlay.opacity, 0, kMaxOpacity));
     }
 }
 
@@ -496,6 +521,7 @@ bool readLookText(std::string_view text, Appearance& appearance) {
             in.readUnsignedWord(words, overlay.color);
             in.readUnsignedWord(words, overlay.opacity);
         }
+        clampFace(a);
     }
     if (!in.ok()) return false;
     a.tattoosKept = wearsTattoos(row);

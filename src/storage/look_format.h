@@ -15,7 +15,10 @@
 //
 // Reading ignores keys it does not know and lines without a colon; a key that is missing takes the model's
 // default; a value that is no number where one belongs, or outside 32 bits, makes the file unreadable, as it
-// makes a slot damaged; any other value is taken as written (the editors step it back into range).
+// makes a slot damaged. Face values past what the editors allow are brought to the nearer end (mixes, face
+// features, eye colour, overlay colours and opacity; parents and overlay variants below their first); a
+// component of another weapon keeps a bit of no slot; the rest is checked against the game when the look is
+// put on.
 #include "look/addon_peds.h"
 #include "look/appearance.h"
 

@@ -333,6 +333,8 @@ class Soak {
             if (world().fallDeaths != 0)
                 fail("a model was changed in the air: the new ped fell to its death");
             if (!world().errors.empty()) fail("the simulator saw a fault: " + world().errors.front());
+            if (!world().valuesOutOfRange.empty())
+                fail("a value past the game's range reached it: " + world().valuesOutOfRange.front());
             if (game_->scriptFinished()) fail("the script ended (an exception left it, or it returned)");
             if (world().notifications.size() > 2000) {
                 world().notifications.clear();
