@@ -135,9 +135,10 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     weaponState = weaponEntryFor(loaded.weapon);
 
     // The held weapon is asked only so that a load that gives up can hand it back as it was.
-    CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
+    CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, switching.snapshotAmmo, true);
+    const CarriedCondition condition = readCondition(oldPed);
     if (!changeModel(loaded, weaponState, row, true, true, switching.restorePending)) {
-        giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
+        giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB, &switching.snapshotAmmo);
         returnModel = returnBefore;
         weaponState = weaponBefore;
         showNotification("Load failed");
@@ -146,7 +147,9 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     appearance = loaded;
     carried.held.reset(); // the saved weapon is held
     const Ped newPed = PLAYER::PLAYER_PED_ID();
-    giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB);
+    emptyLeftPed(oldPed, current, carried);
+    giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB, &switching.snapshotAmmo);
+    applyCondition(newPed, condition);
     rememberPed(appearance, newPed);
 }
 
