@@ -586,7 +586,8 @@ void World::giveWeapon(Ped& ped, std::uint32_t weapon, int ammo) {
     auto [it, inserted] = ped.weapons.try_emplace(weapon);
     if (inserted) fitDefaultComponents(weapon, it->second);
     const std::uint32_t type = ammoTypeOf(ped, weapon);
-    if (type != 0) ped.ammo[type] = ammo < 0 ? ammoTypeMax(type) : ammo;
+    // No more than the game holds of the type.
+    if (type != 0) ped.ammo[type] = ammo < 0 ? ammoTypeMax(type) : std::min(ammo, ammoTypeMax(type));
 }
 
 std::uint32_t World::baseAmmoType(std::uint32_t weapon) const {

@@ -333,7 +333,7 @@ class World {
     int propTextureCount(std::uint32_t model, int prop, int drawable) const;
     bool isFreemode(std::uint32_t model) const;
     // Gives the weapon (with its default components) and sets the pool of its ammunition type to ammo (the
-    // type's maximum when negative), as a test's player owns it.
+    // type's maximum when negative, never more), as a test's player owns it.
     void giveWeapon(Ped& ped, std::uint32_t weapon, int ammo);
     // The ammunition type a ped's weapon draws on now: a Mk II's special rounds are types of their own. 0 for
     // a weapon without ammunition.
