@@ -195,6 +195,30 @@ TEST_F(WeaponApplyTest, WeaponsForAPlayerWhoIsDownWaitInTheKeptListsUntilThePlay
     EXPECT_EQ(keptA.count + keptB.count, 0) << "given once";
 }
 
+// A change that gave up on a player who is down hands the weapons back to the same ped, which keeps them
+// and its pools: only rounds on no ped wait, so the player's pools come out whole, never doubled.
+TEST_F(WeaponApplyTest, RoundsThatStayedOnTheDownedPedDoNotWaitTwice) {
+    give("WEAPON_PISTOL", 40);
+    give("WEAPON_COMBATPISTOL", 40);
+    give("WEAPON_MOLOTOV", 3);
+    CarriedWeaponList keptA;
+    CarriedWeaponList keptB;
+    AmmoPoolList keptAmmo;
+    keptB.push({.weapon = hash("WEAPON_GRENADE"), .ammo = 2, .thrown = true}); // waiting from an animal
+    keptAmmo.push({hash("AMMO_GRENADE"), 2});
+    keptAmmo.push({hash("AMMO_PISTOL"), 10});
+    game->world.killPlayer();
+    const CarriedWeapons carried = takeWeapons(playerPed(), keptA, keptB, keptAmmo, false);
+    giveCarriedWeapons(playerPed(), carried, std::nullopt, &keptA, &keptB, &keptAmmo);
+    EXPECT_EQ(keptAmmo.size(), 2) << "what the ped still holds does not wait";
+    game->step(game->world.respawnFrames);
+    giveWaitingWeapons(keptA, keptB, keptAmmo);
+    EXPECT_EQ(ammo("WEAPON_PISTOL"), 50);
+    EXPECT_EQ(ammo("WEAPON_MOLOTOV"), 3);
+    EXPECT_EQ(ammo("WEAPON_GRENADE"), 2);
+    EXPECT_EQ(keptAmmo.size(), 0);
+}
+
 // The game makes the object from the weapon in the hand. A weapon it cannot put there stays on the ped and
 // travels by its hash; the weapon in the hand is not taken in its place.
 TEST_F(WeaponApplyTest, AnObjectIsTakenOnlyWhenItsWeaponIsInTheHand) {
