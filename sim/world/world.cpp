@@ -165,6 +165,19 @@ enum : std::uint64_t {
     IS_DISABLED_CONTROL_PRESSED = 0xE2587F8CBBD87B1D,
     IS_DISABLED_CONTROL_JUST_RELEASED = 0x305C8DCD79DA8B0F,
     IS_PED_COMPONENT_VARIATION_VALID = 0xE825F6B6CEA7671D,
+    GET_PED_AMMO_TYPE_FROM_WEAPON = 0x7FEAD38B326B9F74,
+    GET_PED_AMMO_BY_TYPE = 0x39D22031557946C1,
+    SET_PED_AMMO_BY_TYPE = 0x5FD1E1F011E76D7E,
+    SET_PED_AMMO = 0x14E56BC5B5DB6A19,
+    ADD_AMMO_TO_PED = 0x78F0424C34306220,
+    GET_WEAPONTYPE_MODEL = 0xF46CDC33180FDA94,
+    GET_PED_WEAPON_COMPONENT_TINT_INDEX = 0xF0A60040BE558F2D,
+    SET_PED_WEAPON_COMPONENT_TINT_INDEX = 0x9FE5633880ECD8ED,
+    GET_PED_ARMOUR = 0x9483AF821605B1D8,
+    SET_PED_ARMOUR = 0xCEA04D83135264CC,
+    GET_ENTITY_HEALTH = 0xEEF059FAD016D209,
+    SET_ENTITY_HEALTH = 0x6B76DC1F3AE6E6A3,
+    GET_ENTITY_MAX_HEALTH = 0x15D757606D170C3C,
 };
 
 constexpr NativeInfo kNatives[] = {
@@ -262,6 +275,19 @@ constexpr NativeInfo kNatives[] = {
     {DISABLE_CONTROL_ACTION, 3, "DISABLE_CONTROL_ACTION"},
     {IS_DISABLED_CONTROL_PRESSED, 2, "IS_DISABLED_CONTROL_PRESSED"},
     {IS_DISABLED_CONTROL_JUST_RELEASED, 2, "IS_DISABLED_CONTROL_JUST_RELEASED"},
+    {GET_PED_AMMO_TYPE_FROM_WEAPON, 2, "GET_PED_AMMO_TYPE_FROM_WEAPON"},
+    {GET_PED_AMMO_BY_TYPE, 2, "GET_PED_AMMO_BY_TYPE"},
+    {SET_PED_AMMO_BY_TYPE, 3, "SET_PED_AMMO_BY_TYPE"},
+    {SET_PED_AMMO, 4, "SET_PED_AMMO"},
+    {ADD_AMMO_TO_PED, 3, "ADD_AMMO_TO_PED"},
+    {GET_WEAPONTYPE_MODEL, 1, "GET_WEAPONTYPE_MODEL"},
+    {GET_PED_WEAPON_COMPONENT_TINT_INDEX, 3, "GET_PED_WEAPON_COMPONENT_TINT_INDEX"},
+    {SET_PED_WEAPON_COMPONENT_TINT_INDEX, 4, "SET_PED_WEAPON_COMPONENT_TINT_INDEX"},
+    {GET_PED_ARMOUR, 1, "GET_PED_ARMOUR"},
+    {SET_PED_ARMOUR, 2, "SET_PED_ARMOUR"},
+    {GET_ENTITY_HEALTH, 1, "GET_ENTITY_HEALTH"},
+    {SET_ENTITY_HEALTH, 4, "SET_ENTITY_HEALTH"},
+    {GET_ENTITY_MAX_HEALTH, 1, "GET_ENTITY_MAX_HEALTH"},
 };
 
 const NativeInfo* findNative(std::uint64_t hash) {
@@ -285,7 +311,12 @@ struct GameIndex {
     std::unordered_map<std::uint32_t, std::string> componentNames;
     std::unordered_set<std::uint64_t> weaponComponents; // weapon hash << 32 | component hash
     std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> componentsOf;
+    std::unordered_map<std::uint32_t, int> ammoMax; // by ammunition type, special rounds included
 };
+
+// A Mk II magazine of special rounds draws on a pool of its own: the weapon's type with the rounds' name.
+constexpr const char* kSpecialRounds[] = {"TRACER", "INCENDIARY",  "ARMORPIERCING",
+                                          "FMJ",    "HOLLOWPOINT", "EXPLOSIVE"};
 
 const GameIndex& gameIndex();
 
@@ -354,8 +385,18 @@ const GameIndex& gameIndex() {
             const data::TattooOverlay& t = data::kTattooOverlays[i];
             g.tattooZones.emplace(std::uint64_t{joaat(t.collection)} << 32 | joaat(t.overlay), t.zone);
         }
-        for (std::size_t i = 0; i < data::kWeaponCount; ++i)
-            g.weapons[data::kWeapons[i].hash] = &data::kWeapons[i];
+        for (std::size_t i = 0; i < data::kWeaponCount; ++i) {
+            const data::WeaponInfo& w = data::kWeapons[i];
+            g.weapons[w.hash] = &w;
+            if (*w.ammoType == '\0') continue;
+            const std::string type = w.ammoType;
+            for (const std::string& name :
+                 {type, type + "_TRACER", type + "_INCENDIARY", type + "_ARMORPIERCING", type + "_FMJ",
+                  type + "_HOLLOWPOINT", type + "_EXPLOSIVE"}) {
+                int& max = g.ammoMax[joaat(name)];
+                max = std::max(max, w.maxAmmo);
+            }
+        }
         for (std::size_t i = 0; i < data::kWeaponComponentCount; ++i) {
             const data::WeaponComponentInfo& c = data::kWeaponComponents[i];
             const std::uint32_t weapon = joaat(c.weapon);
@@ -490,6 +531,10 @@ std::int32_t World::makePed(std::uint32_t model, std::int32_t handle) {
     ped.model = model;
     auto it = models.find(model);
     ped.human = it == models.end() ? true : it->second.human;
+    // People have 200; an animal has its kind's own, so that a share of it is not the same number.
+    ped.maxHealth = ped.human ? 200 : 100 + 50 * static_cast<int>(mix(model, 0xA11) % 5);
+    ped.health = ped.maxHealth;
+    ped.armour = 0;
     ped.propDrawable.fill(-1);
     ped.propTexture.fill(-1);
     peds[ped.handle] = ped;
@@ -567,8 +612,80 @@ void World::fitDefaultComponents(std::uint32_t weapon, WeaponState& state) {
 void World::giveWeapon(Ped& ped, std::uint32_t weapon, int ammo) {
     auto [it, inserted] = ped.weapons.try_emplace(weapon);
     if (inserted) fitDefaultComponents(weapon, it->second);
-    it->second.ammo =
-        ammo < 0 ? weaponMaxAmmo(weapon) : std::min(ammo, std::max(weaponMaxAmmo(weapon), ammo));
+    const std::uint32_t type = ammoTypeOf(ped, weapon);
+    // No more than the game holds of the type.
+    if (type != 0) ped.ammo[type] = ammo < 0 ? ammoTypeMax(type) : std::min(ammo, ammoTypeMax(type));
+}
+
+std::uint32_t World::baseAmmoType(std::uint32_t weapon) const {
+    auto it = gameIndex().weapons.find(weapon);
+    if (it == gameIndex().weapons.end() || *it->second->ammoType == '\0') return 0;
+    return joaat(it->second->ammoType);
+}
+
+std::uint32_t World::ammoTypeOf(const Ped& ped, std::uint32_t weapon) const {
+    auto info = gameIndex().weapons.find(weapon);
+    if (info == gameIndex().weapons.end() || *info->second->ammoType == '\0') return 0;
+    const std::string base = info->second->ammoType;
+    auto owned = ped.weapons.find(weapon);
+    if (owned != ped.weapons.end()) {
+        for (std::uint32_t component : owned->second.components) {
+            const std::string name = componentName(component);
+            for (const char* rounds : kSpecialRounds)
+                if (name.ends_with(std::string("_CLIP_") + rounds)) return joaat(base + "_" + rounds);
+        }
+    }
+    return joaat(base);
+}
+
+int World::ammoTypeMax(std::uint32_t type) const {
+    auto it = gameIndex().ammoMax.find(type);
+    return it == gameIndex().ammoMax.end() ? 0 : it->second;
+}
+
+int World::pool(const Ped& ped, std::uint32_t type) const {
+    auto it = ped.ammo.find(type);
+    return type == 0 || it == ped.ammo.end() ? 0 : it->second;
+}
+
+int World::ammoIn(const Ped& ped, std::uint32_t weapon) const {
+    return ped.weapons.count(weapon) ? pool(ped, ammoTypeOf(ped, weapon)) : 0;
+}
+
+std::uint32_t World::weaponModel(std::uint32_t weapon) const {
+    auto it = gameIndex().weapons.find(weapon);
+    return it == gameIndex().weapons.end() || *it->second->objectModel == '\0'
+               ? 0
+               : joaat(it->second->objectModel);
+}
+
+// Gives add up to the type's maximum, never taking away what the pool holds beyond it.
+void World::addAmmo(Ped& ped, std::uint32_t type, long long rounds) {
+    if (type == 0) return;
+    const int had = pool(ped, type);
+    long long total = had + rounds;
+    const int max = ammoTypeMax(type);
+    if (max > 0) total = std::min<long long>(total, std::max(max, had));
+    ped.ammo[type] = static_cast<int>(std::clamp<long long>(total, 0, 0x7FFFFFFF));
+}
+
+void World::setPool(Ped& ped, std::uint32_t type, long long rounds) {
+    if (type == 0) return;
+    ped.ammo[type] = static_cast<int>(std::clamp<long long>(rounds, 0, ammoTypeMax(type)));
+}
+
+std::int32_t World::objectHandle() {
+    if (freedObjectHandles_.empty()) return nextHandle_++;
+    const std::int32_t handle = freedObjectHandles_.front();
+    freedObjectHandles_.erase(freedObjectHandles_.begin());
+    return handle;
+}
+
+std::int32_t World::placeWeaponObject(std::uint32_t weapon, int ammo) {
+    WeaponObject o{objectHandle(), weapon, weaponModel(weapon), WeaponState{}, ammo, true, frameNumber};
+    fitDefaultComponents(weapon, o.state);
+    objects[o.handle] = o;
+    return o.handle;
 }
 
 void World::giveCollectedWeapons(Ped& ped) {
@@ -584,21 +701,19 @@ void World::giveCollectedWeapons(Ped& ped) {
 // What the give natives do. The game gives a ped each weapon once: a give of one it has adds the ammunition
 // to what it has, up to the weapon's maximum (never below what it had).
 void World::giveByNative(Ped& ped, std::uint32_t weapon, int ammo) {
-    auto it = ped.weapons.find(weapon);
-    if (it == ped.weapons.end()) {
-        giveWeapon(ped, weapon, ammo);
-        return;
-    }
-    const int max = weaponMaxAmmo(weapon);
-    long long total = static_cast<long long>(it->second.ammo) + (ammo < 0 ? max : ammo);
-    if (max > 0) total = std::min<long long>(total, std::max(max, it->second.ammo));
-    it->second.ammo = static_cast<int>(std::clamp<long long>(total, 0, 0x7FFFFFFF));
+    auto [it, inserted] = ped.weapons.try_emplace(weapon);
+    if (inserted) fitDefaultComponents(weapon, it->second);
+    const std::uint32_t type = ammoTypeOf(ped, weapon);
+    addAmmo(ped, type, ammo < 0 ? ammoTypeMax(type) : ammo);
 }
 
 void World::cleanUpWeaponObjects() {
     if (weaponObjectCleanupFrames <= 0) return;
     std::erase_if(objects, [&](const auto& entry) {
-        return frameNumber >= entry.second.droppedAt + static_cast<std::uint64_t>(weaponObjectCleanupFrames);
+        const bool old =
+            frameNumber >= entry.second.droppedAt + static_cast<std::uint64_t>(weaponObjectCleanupFrames);
+        if (old) freedObjectHandles_.push_back(entry.first);
+        return old;
     });
 }
 
@@ -652,7 +767,9 @@ void World::beginFrame(std::uint32_t frameMs) {
     ++frameNumber;
     frame = Frame{};
     disabledControls.clear();
-    if (deadFramesLeft > 0) --deadFramesLeft;
+    // The respawned player is whole again.
+    if (deadFramesLeft > 0 && --deadFramesLeft == 0 && peds.count(playerPed))
+        player().health = player().maxHealth;
     if (arrestFramesLeft > 0) --arrestFramesLeft;
     if (fallFramesLeft > 0 && --fallFramesLeft == 0) {
         landPlayer();
@@ -836,10 +953,30 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
                    ? 1
                    : 0;
     case GET_ENTITY_MODEL: {
-        Ped* p = pedOf(arg(0));
+        if (Ped* p = pedOf(arg(0))) return p->model;
         if (auto v = vehicles.find(argInt(arg(0))); v != vehicles.end()) return v->second.model;
-        return p ? p->model : 0;
+        auto it = objects.find(argInt(arg(0)));
+        return it == objects.end() ? 0 : it->second.model;
     }
+    case GET_ENTITY_HEALTH: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(p->health) : 0;
+    }
+    case GET_ENTITY_MAX_HEALTH: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(p->maxHealth) : 0;
+    }
+    case SET_ENTITY_HEALTH:
+        if (Ped* p = pedOf(arg(0))) p->health = std::clamp(argInt(arg(1)), 0, p->maxHealth);
+        return 0;
+    case GET_PED_ARMOUR: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(p->armour) : 0;
+    }
+    case SET_PED_ARMOUR:
+        // The story players' maximum.
+        if (Ped* p = pedOf(arg(0))) p->armour = std::clamp(argInt(arg(1)), 0, 100);
+        return 0;
     case IS_ENTITY_DEAD: return argInt(arg(0)) == playerPed && deadFramesLeft > 0 ? 1 : 0;
     case SET_ENTITY_VISIBLE: {
         auto it = objects.find(argInt(arg(0)));
@@ -1188,9 +1325,45 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     }
     case GET_AMMO_IN_PED_WEAPON: {
         Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(ammoIn(*p, argU32(arg(1)))) : 0;
+    }
+    case GET_PED_AMMO_TYPE_FROM_WEAPON: {
+        Ped* p = pedOf(arg(0));
+        return p ? ammoTypeOf(*p, argU32(arg(1))) : 0;
+    }
+    case GET_PED_AMMO_BY_TYPE: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(pool(*p, argU32(arg(1)))) : 0;
+    }
+    case SET_PED_AMMO_BY_TYPE:
+        if (Ped* p = pedOf(arg(0))) setPool(*p, argU32(arg(1)), argInt(arg(2)));
+        return 0;
+    case SET_PED_AMMO:
+        if (Ped* p = pedOf(arg(0))) setPool(*p, ammoTypeOf(*p, argU32(arg(1))), argInt(arg(2)));
+        return 0;
+    case ADD_AMMO_TO_PED:
+        if (Ped* p = pedOf(arg(0))) addAmmo(*p, ammoTypeOf(*p, argU32(arg(1))), argInt(arg(2)));
+        return 0;
+    case GET_WEAPONTYPE_MODEL: return weaponModel(argU32(arg(0)));
+    case GET_PED_WEAPON_COMPONENT_TINT_INDEX: {
+        // -1 for a component that is not fitted or takes no colour.
+        Ped* p = pedOf(arg(0));
+        if (!p) return 0xFFFFFFFFu;
+        auto it = p->weapons.find(argU32(arg(1)));
+        if (it == p->weapons.end() || !it->second.components.count(argU32(arg(2)))) return 0xFFFFFFFFu;
+        auto colour = it->second.camoColours.find(argU32(arg(2)));
+        return colour == it->second.camoColours.end() ? 0xFFFFFFFFu
+                                                      : static_cast<std::uint32_t>(colour->second);
+    }
+    case SET_PED_WEAPON_COMPONENT_TINT_INDEX: {
+        Ped* p = pedOf(arg(0));
         if (!p) return 0;
         auto it = p->weapons.find(argU32(arg(1)));
-        return it == p->weapons.end() ? 0 : static_cast<std::uint32_t>(it->second.ammo);
+        const int colour = argInt(arg(3));
+        if (it != p->weapons.end() && componentName(argU32(arg(2))).find("_CAMO") != std::string::npos &&
+            it->second.components.count(argU32(arg(2))) && colour >= 0 && colour < 32)
+            it->second.camoColours[argU32(arg(2))] = colour;
+        return 0;
     }
     case HAS_PED_GOT_WEAPON_COMPONENT: {
         Ped* p = pedOf(arg(0));
@@ -1242,8 +1415,15 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
             return 0;
         auto it = p->weapons.find(p->currentWeapon);
         if (it == p->weapons.end()) return 0;
-        // The weapon in hand becomes an object in the world; the ped no longer carries it.
-        WeaponObject o{nextHandle_++, p->currentWeapon, it->second, true, frameNumber};
+        // The weapon in hand becomes an object in the world with the rounds it holds; the ped no longer
+        // carries it, but keeps the pool.
+        WeaponObject o{objectHandle(),
+                       p->currentWeapon,
+                       weaponModel(p->currentWeapon),
+                       it->second,
+                       ammoIn(*p, p->currentWeapon),
+                       true,
+                       frameNumber};
         p->weapons.erase(it);
         p->currentWeapon = kUnarmed;
         objects[o.handle] = o;
@@ -1254,6 +1434,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         Ped* p = pedOf(arg(1));
         if (it == objects.end() || !p || !canTakeWeapons(*p)) return 0;
         p->weapons[it->second.weapon] = it->second.state;
+        addAmmo(*p, ammoTypeOf(*p, it->second.weapon), it->second.ammo);
         if (!handRefuses(*p, it->second.weapon)) {
             p->currentWeapon = it->second.weapon;
             p->equippedAt = frameNumber;

@@ -6,6 +6,8 @@
 #include "look/player_state.h"
 #include "look/tattoo_apply.h"
 
+#include <algorithm>
+
 namespace vestora {
 
 namespace {
@@ -60,7 +62,11 @@ bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
 
     // The weapons travel with this change; the held weapon is held again.
     CarriedWeapons carried;
-    if (!same) carried = takeWeapons(ped, switching.snapshotA, switching.snapshotB, true);
+    CarriedCondition condition;
+    if (!same) {
+        carried = takeWeapons(ped, switching.snapshotA, switching.snapshotB, switching.snapshotAmmo, true);
+        condition = readCondition(ped);
+    }
 
     appearance.tattoosKept = same;
     appearance.faceKept = same;
@@ -71,7 +77,14 @@ bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
                          ModelChange::Done;
 
     const Ped newPed = PLAYER::PLAYER_PED_ID();
-    if (!same) giveCarriedWeapons(newPed, carried, std::nullopt, &switching.snapshotA, &switching.snapshotB);
+    if (!same) {
+        // A change that gave up hands everything back to the ped it came from, even if the game switched
+        // characters meanwhile; one that went through takes it from that ped.
+        if (changed) emptyLeftPed(ped, oldModel, carried);
+        giveCarriedWeapons(changed ? newPed : ped, carried, std::nullopt, &switching.snapshotA,
+                           &switching.snapshotB, &switching.snapshotAmmo);
+        if (changed) applyCondition(newPed, condition);
+    }
     if (!changed) {
         appearance = before;
         returnModel = returnBefore;
@@ -163,7 +176,7 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
     STREAMING::REQUEST_MODEL(model);
     // The dying ped's weapons, and those waiting in the kept lists (an animal's, or a pick's that ended on a
     // player already down), all come back on the protagonist.
-    const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
+    const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, switching.snapshotAmmo, false);
     if (waitForModel(model, false) != ModelWait::Loaded) {
         // Still pending: a later pass tries again. What the ped still holds stays on it; an object it gave up
         // cannot go back to a player who is down, so it waits in the kept list with the others.
@@ -178,8 +191,28 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
 
     // A protagonist still lying dead or being arrested takes no weapon: they wait in the kept lists, which
     // the script loop hands over once he is free (and which a reload meanwhile keeps).
-    giveCarriedWeapons(PLAYER::PLAYER_PED_ID(), carried, std::nullopt, &snapshotA, &snapshotB);
+    giveCarriedWeapons(PLAYER::PLAYER_PED_ID(), carried, std::nullopt, &snapshotA, &snapshotB,
+                       &switching.snapshotAmmo);
     return true;
+}
+
+CarriedCondition readCondition(Ped ped) {
+    CarriedCondition condition;
+    condition.armour = PED::GET_PED_ARMOUR(ped);
+    condition.health = ENTITY::GET_ENTITY_HEALTH(ped);
+    condition.maxHealth = ENTITY::GET_ENTITY_MAX_HEALTH(ped);
+    return condition;
+}
+
+void applyCondition(Ped ped, const CarriedCondition& condition) {
+    // A player down is the game's to bring back.
+    if (condition.maxHealth <= 0 || condition.health <= 0 || playerDeadOrArrested()) return;
+    PED::SET_PED_ARMOUR(ped, condition.armour);
+    const std::int64_t max = ENTITY::GET_ENTITY_MAX_HEALTH(ped);
+    const std::int64_t health = std::clamp<std::int64_t>(
+        (std::int64_t{condition.health} * max + condition.maxHealth / 2) / condition.maxHealth, 1,
+        std::max<std::int64_t>(max, 1));
+    ENTITY::SET_ENTITY_HEALTH(ped, static_cast<int>(health), 0, 0);
 }
 
 } // namespace vestora

@@ -14,8 +14,20 @@ struct SwitchState {
     bool restorePending = false;   // the player wears a model that is not a protagonist
     CarriedWeaponList snapshotA;   // kept weapons with their hidden objects
     CarriedWeaponList snapshotB;   // kept weapons carried by their hash, thrown ones as their ammunition
+    AmmoPoolList snapshotAmmo;     // kept rounds by ammunition type, beyond what the player's ped holds
     friend bool operator==(const SwitchState&, const SwitchState&) = default;
 };
+
+// What the player carries besides weapons and clothes: the game gives a new ped its model's full health and
+// no armour, so both are read before a change and put back after it, the health as the same share of the new
+// ped's maximum (an animal's differs).
+struct CarriedCondition {
+    std::int32_t armour = 0;
+    std::int32_t health = 0;
+    std::int32_t maxHealth = 0; // 0: nothing was read, nothing is put back
+};
+CarriedCondition readCondition(Ped ped);
+void applyCondition(Ped ped, const CarriedCondition& condition);
 
 // Every pick and load waits at most 5 s for the model to load. One that gives up shows "Model not found.",
 // gives the weapons back to the unchanged ped, leaves the record and returnModel as they were and is false;

@@ -26,6 +26,14 @@ namespace {
 
 constexpr std::int32_t kActionIntervalMs = 200;
 
+// The weapon editor gave a weapon for trying only; the player's once the editor ends any other way than Back.
+std::uint32_t weaponOnTrial(const MenuOpening& opening, const Appearance& appearance) {
+    const bool trying = menuMode == MenuMode::Editor &&
+                        isWeaponCategory(opening.cursor.yOf(MenuMode::Categories), opening.row) &&
+                        opening.weaponState.dropOnLeave == 1 && appearance.weapon != kUnarmedHash;
+    return trying ? appearance.weapon : 0;
+}
+
 // Gives the player control back however the menu loop ends: closed, or left by an exception on its way to
 // the script loop's guard. While a cut-scene plays, control is the scene's (whatever closed the menu): the
 // script loop gives it back once the scene is over. The record says which, for a script after a reload.
@@ -36,6 +44,7 @@ class ControlReturn {
     ControlReturn& operator=(const ControlReturn&) = delete;
     ~ControlReturn() {
         try {
+            takeBackTriedWeapon(record_);
             if (!CUTSCENE::IS_CUTSCENE_PLAYING()) {
                 setPlayerControl(PLAYER::PLAYER_ID(), true, 0);
                 record_.menuOpen = false;
@@ -112,6 +121,12 @@ MenuAction pollMenuAction() {
 
 void setPlayerControl(Player player, bool enabled, int flags) {
     PLAYER::SET_PLAYER_CONTROL(player, enabled, flags);
+}
+
+void takeBackTriedWeapon(ScriptRecord& record) {
+    if (record.triedWeapon == 0) return;
+    WEAPON::REMOVE_WEAPON_FROM_PED(PLAYER::PLAYER_PED_ID(), record.triedWeapon);
+    record.triedWeapon = 0;
 }
 
 void drawMainBar(int selected, float left, float top, const char* skinLabel) {
@@ -340,6 +355,7 @@ void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo) {
             waitForAction(opening, appearance, record.hotkey, openingHeld, heldCombo, record.camera);
         if (!action) break; // for the switch back, or a cut-scene
         const bool closing = handleAction(*action, opening, appearance, record.switching);
+        record.triedWeapon = weaponOnTrial(opening, appearance);
         if (!closing) frameFace(record, opening);
         keepRecord(record);
         if (closing) break;

@@ -57,6 +57,9 @@ bool menuCanOpen();
 void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo = {});
 MenuAction pollMenuAction();
 void setPlayerControl(Player player, bool enabled, int flags);
+// A weapon being tried in the weapon editor when the editor ended by a death, an arrest, a cut-scene or the
+// host's reload (record.triedWeapon) leaves the player, and the record forgets it.
+void takeBackTriedWeapon(ScriptRecord& record);
 
 // The row, the skin label and the group of the record's model, after an opening, a pick or a load.
 void followModel(MenuOpening& opening, const Appearance& appearance);

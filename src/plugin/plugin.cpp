@@ -32,6 +32,8 @@ void giveOwedControl(ScriptRecord& record) {
 // wears a model that is not a protagonist is watched for the switch back, whoever made it so.
 void startRecord(ScriptRecord& record) {
     guarded([&] { recallRecord(record); });
+    // A weapon the stopped script's editor gave only for trying.
+    guarded([&] { takeBackTriedWeapon(record); });
     // A close-up the stopped script left would hold the player's view for ever.
     guarded([&] { releaseFaceCamera(record.camera); });
     record.hotkey = kDefaultHotkey;
@@ -81,7 +83,8 @@ void scriptMain() {
     for (;;) {
         guarded([&] { giveOwedControl(record); });
         guarded([&] {
-            if (!switching.restorePending) giveWaitingWeapons(switching.snapshotA, switching.snapshotB);
+            if (!switching.restorePending)
+                giveWaitingWeapons(switching.snapshotA, switching.snapshotB, switching.snapshotAmmo);
         });
         guarded([&] {
             const bool byKey = takeKeyRelease(record.hotkey);

@@ -11,7 +11,7 @@ namespace {
 
 // Every value is a 32-bit word in hexadecimal; the first word names the layout.
 constexpr std::uint32_t kLayout =
-    0x56520002; // "VR", 2: kept weapons with their object, finish and ammunition
+    0x56520003; // "VR", 3: kept rounds by ammunition type, and the weapon being tried
 
 class Writer {
   public:
@@ -111,6 +111,26 @@ template <class List> bool readList(Reader& r, List& list) {
     return true;
 }
 
+// The kept rounds: how many types, then each type and its rounds.
+void writePools(Writer& w, const AmmoPoolList& pools) {
+    w.word(asWord(pools.size()));
+    for (const AmmoPool& pool : pools) {
+        w.word(pool.type);
+        w.word(asWord(pool.rounds));
+    }
+}
+bool readPools(Reader& r, AmmoPoolList& pools) {
+    std::uint32_t count = 0;
+    if (!r.word(count) || count > static_cast<std::uint32_t>(AmmoPoolList::kCapacity)) return false;
+    pools.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t type = 0, rounds = 0;
+        if (!r.word(type) || !r.word(rounds) || asInt(rounds) < 0) return false;
+        pools.push(AmmoPool{type, asInt(rounds)});
+    }
+    return true;
+}
+
 std::uint32_t floatWord(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
@@ -132,19 +152,22 @@ void writeRecord(Writer& w, const ScriptRecord& record, bool withWeapons) {
     w.word(floatWord(camera.head.x));
     w.word(floatWord(camera.head.y));
     w.word(floatWord(camera.head.z));
+    w.word(record.triedWeapon);
     if (withWeapons) {
         writeList(w, s.snapshotA);
         writeList(w, s.snapshotB);
+        writePools(w, s.snapshotAmmo);
     } else {
+        w.word(0);
         w.word(0);
         w.word(0);
     }
 }
 
-// Room for both kept lists full (far more than the game has weapons): at most nine characters a word, six
-// words an entry.
+// Room for both kept lists and the kept rounds full (far more than the game has weapons): at most nine
+// characters a word, six words an entry, two a type's rounds.
 constexpr std::size_t kListRoom = 2 * CarriedWeaponList::kCapacity;
-constexpr std::size_t kRecordTextSize = 9 * (16 + 6 * kListRoom) + 1;
+constexpr std::size_t kRecordTextSize = 9 * (18 + 6 * kListRoom + 2 * AmmoPoolList::kCapacity) + 1;
 
 } // namespace
 
@@ -170,7 +193,8 @@ bool parseRecord(const char* text, ScriptRecord& record) {
         !r.word(status) || !r.word(read.switching.returnModel) || !r.word(pending) || pending > 1 ||
         !r.word(menu) || menu > 1 || !r.word(cameraOn) || cameraOn > 1 || !r.word(handle) ||
         !r.word(rendering) || rendering > 1 || !r.word(ped) || !r.word(x) || !r.word(y) || !r.word(z) ||
-        !readList(r, read.switching.snapshotA) || !readList(r, read.switching.snapshotB) || !r.atEnd())
+        !r.word(read.triedWeapon) || !readList(r, read.switching.snapshotA) ||
+        !readList(r, read.switching.snapshotB) || !readPools(r, read.switching.snapshotAmmo) || !r.atEnd())
         return false;
     read.cameraEnabled = cameraOn != 0;
     read.camera.handle = asInt(handle);

@@ -140,12 +140,13 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     weaponState = weaponEntryFor(loaded.weapon);
 
     // The held weapon is asked only so that a load that gives up can hand it back as it was.
-    CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
+    CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, switching.snapshotAmmo, true);
+    const CarriedCondition condition = readCondition(oldPed);
     int unworn = 0;
     const ModelChange change =
         changeModel(loaded, weaponState, row, true, true, switching.restorePending, &unworn);
     if (change != ModelChange::Done) {
-        giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
+        giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB, &switching.snapshotAmmo);
         returnModel = returnBefore;
         weaponState = weaponBefore;
         if (change == ModelChange::NotLoaded) showNotification("Load failed"); // a scene says nothing
@@ -154,7 +155,9 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     appearance = loaded;
     carried.held.reset(); // the saved weapon is held
     const Ped newPed = PLAYER::PLAYER_PED_ID();
-    giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB);
+    emptyLeftPed(oldPed, current, carried);
+    giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB, &switching.snapshotAmmo);
+    applyCondition(newPed, condition);
     rememberPed(appearance, newPed);
     // The record holds what the ped wears, so a save writes no value the game could not use.
     if (unworn > 0) showNotification("Some clothing of this look is not in your game.");

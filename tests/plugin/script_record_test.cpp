@@ -25,6 +25,9 @@ ScriptRecord sampleRecord() {
     r.switching.snapshotA.push(CarriedWeapon{1, 0xDD5DF8D9, 0, -1, 0, false});
     r.switching.snapshotB.push(CarriedWeapon{0, 0x93E220BD, 25, 0, 0, true});
     r.switching.snapshotB.push(CarriedWeapon{0, 0x1B06D571, -1, 7, 0x5A, false});
+    r.switching.snapshotAmmo.push(AmmoPool{0x743D4F54, 73});
+    r.switching.snapshotAmmo.push(AmmoPool{0xFFFFFFFF, 0x7FFFFFFF});
+    r.triedWeapon = 0x99B507EA;
     return r;
 }
 
@@ -48,6 +51,8 @@ TEST(ScriptRecordTest, ARecordReadsBackWhole) {
     while (
         full.switching.snapshotB.push(CarriedWeapon{0, 0xFFFFFFFF, -2147483647 - 1, -1, 0xFFFFFFFF, false})) {
     }
+    while (full.switching.snapshotAmmo.push(AmmoPool{0xFFFFFFFF, 0x7FFFFFFF})) {
+    }
     ScriptRecord back;
     ASSERT_TRUE(parseRecord(text(full).c_str(), back));
     EXPECT_EQ(back, full);
@@ -66,15 +71,18 @@ TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
     // List A full, then its count one past its room with one entry more.
     ScriptRecord full = sampleRecord();
     full.switching.snapshotB.clear();
+    full.switching.snapshotAmmo.clear();
     while (full.switching.snapshotA.push(CarriedWeapon{5, 5, 5, 5, 5, false})) {
     }
     const int room = full.switching.snapshotA.count;
     char count[16];
     std::snprintf(count, sizeof count, "%x", room + 1);
-    std::string pastRoom = withWord(text(full), 14, count);
-    pastRoom = pastRoom.substr(0, pastRoom.size() - 2) + " 5 5 5 0 5 5 0"; // the entry more, then list B's
+    std::string pastRoom = withWord(text(full), 15, count);
+    // The entry more, then the counts of list B and of the kept rounds.
+    pastRoom = pastRoom.substr(0, pastRoom.size() - 4) + " 5 5 5 0 5 5 0 0";
     // Words: 0 layout, 1 hotkey, 2 pad, 3 status, 4 return model, 5 pending, 6 menu open, 7 camera on,
-    // 8-13 the camera (handle, rendering, ped, head x, y, z), 14 the count of list A.
+    // 8-13 the camera (handle, rendering, ped, head x, y, z), 14 the weapon being tried, 15 the count of
+    // list A.
     const std::string cases[] = {
         withWord(good, 5, "2"),     // pending is yes or no
         withWord(good, 6, "2"),     // so is the open menu
@@ -84,9 +92,11 @@ TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
         pastRoom,
         "",
         "garbage",
-        good.substr(0, good.size() - 2), // cut short
-        good + " 0",                     // a word too many
-        "56520001" + good.substr(8),     // the layout before kept weapons held their objects
+        good.substr(0, good.rfind(' ')),               // cut short
+        good + " 0",                                   // a word too many
+        "56520001" + good.substr(8),                   // the layout before kept weapons held their objects
+        "56520002" + good.substr(8),                   // the layout before kept rounds by type
+        good.substr(0, good.rfind(' ')) + " 80000000", // rounds of a count wrapped round
         good.substr(0, 8) + " 123456789" + good.substr(good.find(' ', 9)), // a word of nine digits
     };
     for (const std::string& t : cases) {
@@ -110,6 +120,8 @@ TEST(ScriptRecordTest, WeaponsThatDoNotFitAreLeftOutButTheRestIsKept) {
     EXPECT_TRUE(back.menuOpen);
     EXPECT_EQ(back.switching.snapshotA.count, 0);
     EXPECT_EQ(back.switching.snapshotB.count, 0);
+    EXPECT_EQ(back.switching.snapshotAmmo.count, 0);
+    EXPECT_EQ(back.triedWeapon, r.triedWeapon) << "kept with the rest";
 }
 
 } // namespace

@@ -36,6 +36,7 @@ class WeaponCarryScenario : public test::GameTest {
         game->world.giveWeapon(player(), hash("WEAPON_GRENADE"), 6);
         player().currentWeapon = hash("WEAPON_REVOLVER");
         before = player().weapons;
+        for (const auto& [weapon, state] : before) ammoBefore[weapon] = game->world.ammoIn(player(), weapon);
         if (hand == Hand::Refused) {
             game->world.weaponsNotHeld.insert(hash("WEAPON_PISTOL"));
             game->world.weaponsNotHeld.insert(hash("WEAPON_SPECIALCARBINE_MK2"));
@@ -43,18 +44,15 @@ class WeaponCarryScenario : public test::GameTest {
         if (hand == Hand::NoObjects) game->world.weaponObjectDelayFrames = 100000;
     }
     // Every weapon is on the player as it was: ammunition, tint and every component. A weapon a loaded look
-    // gave afresh keeps the finish it had and may have more ammunition.
-    void expectAllBack(std::uint32_t lookWeapon = 0) {
+    // gave afresh keeps the finish it had, and its pool is set back to what it was.
+    void expectAllBack() {
         const auto& now = player().weapons;
         EXPECT_EQ(now.size(), before.size());
         for (const auto& [weapon, was] : before) {
             SCOPED_TRACE(game->world.weaponName(weapon));
             auto it = now.find(weapon);
             ASSERT_NE(it, now.end()) << "lost";
-            if (weapon == lookWeapon)
-                EXPECT_GE(it->second.ammo, was.ammo);
-            else
-                EXPECT_EQ(it->second.ammo, was.ammo);
+            EXPECT_EQ(game->world.ammoIn(player(), weapon), ammoBefore.at(weapon));
             EXPECT_EQ(it->second.tint, was.tint);
             EXPECT_EQ(it->second.components, was.components);
         }
@@ -90,6 +88,7 @@ class WeaponCarryScenario : public test::GameTest {
     }
 
     std::map<std::uint32_t, sim::WeaponState> before;
+    std::map<std::uint32_t, int> ammoBefore; // as the game reports each weapon's: its type's pool
 };
 
 const char* nameOf(Hand hand) {
@@ -118,7 +117,7 @@ TEST_F(WeaponCarryScenario, ALoadCarriesEveryWeaponWithItsFinish) {
         startCollected(hand, [](sim::Game& g) { saveLookInSlot0(g, "s_m_y_cop_01", "WEAPON_PISTOL"); });
         loadSlot0();
         ASSERT_EQ(player().model, hash("s_m_y_cop_01"));
-        expectAllBack(hash("WEAPON_PISTOL"));
+        expectAllBack();
         if (hand != Hand::Refused) { // else the game cannot put the pistol in the hand here
             EXPECT_EQ(player().currentWeapon, hash("WEAPON_PISTOL")) << "the look's weapon is held";
         }
