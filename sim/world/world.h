@@ -372,7 +372,9 @@ class World {
     // ped, made here if there is none; no SET_PLAYER_MODEL, and the ped left behind stays in the world.
     std::int32_t switchCharacter(const std::string& protagonist);
     // ---- vehicles: a test parks one, seats the player in it, lets a stranger take a seat or takes it away
-    std::int32_t spawnVehicle(const std::string& model, int seats, bool ambient = false);
+    // A nonzero handle is one the game hands out again (a gone vehicle's, say).
+    std::int32_t spawnVehicle(const std::string& model, int seats, bool ambient = false,
+                              std::int32_t handle = 0);
     void removeVehicle(std::int32_t vehicle);
     // The player sits down in the seat, leaving any other; one sitting there is pushed out onto the road.
     void seatPlayerIn(std::int32_t vehicle, int seat) { seatPed(playerPed, vehicle, seat); }
