@@ -143,6 +143,19 @@ TEST_F(TattooApplyTest, ClearsThenAddsFilledSlotsInSlotOrder) {
     }
 }
 
+// A tattoo of its list named with a collection that does not hold it (a file's number) is a pair the game
+// does not know: left off and emptied, the others worn.
+TEST_F(TattooApplyTest, APairTheGameDoesNotKnowIsLeftOff) {
+    emptyRecord();
+    record.tattoos[0] = {35, 0}; // MP_Bea_M_Stom_000, but in the protagonists' collection
+    record.tattoos[13] = {0, 1};
+    EXPECT_EQ(applyTattoos(record, 4), 1);
+    EXPECT_EQ(player().decorations,
+              (std::vector<Decoration>{{nameHash("multiplayer_overlays"), nameHash("FM_Tat_Award_M_009")}}));
+    EXPECT_EQ(record.tattoos[0], (TattooSlot{-1, -1}));
+    EXPECT_TRUE(game->world.valuesOutOfRange.empty());
+}
+
 TEST_F(TattooApplyTest, ProtagonistListsAndEmptyZones) {
     start("player_two");
     emptyRecord();
