@@ -61,9 +61,10 @@ TEST_F(LookFilesTest, files_are_listed_by_name_case_ignored) {
     EXPECT_FALSE(stdfs::exists(folder()));
     const std::string cafe = "Caf\xC3\xA9";
     const std::string night = "\xE5\xA4\x9C";
-    for (const std::string& name : {std::string("zebra"), std::string("Beach Day"), cafe, night,
-                                    std::string("apple"), std::string("Apple")})
+    for (const std::string& name :
+         {std::string("zebra"), std::string("Beach Day"), cafe, night, std::string("apple")})
         ASSERT_TRUE(saveLookFile(name, look("player_zero"), AddonPedList{})) << name;
+    writeLookFile("Apple.txt", "Vestora look 1\r\nModel: player_one\r\n"); // two files only off Windows
     writeLookFile("Upper.TXT", "Vestora look 1\r\nModel: player_one\r\n");
     for (const char* other :
          {"notes.md", "x.txt.tmp", ".txt", "Vestora.ini", "bad\xFF.txt", "line\nbreak.txt", "COM1.txt",
@@ -137,9 +138,10 @@ TEST_F(LookFilesTest, typed_names_never_leave_the_folder) {
     EXPECT_FALSE(saveLookFile("..", look("player_zero"), AddonPedList{})); // no name at all
     EXPECT_EQ(game->readDataFile(), data);
     EXPECT_EQ(folderContents(), std::vector<std::string>{"VestoraLooks"});
-    EXPECT_EQ(folderFiles(), (std::vector<std::string>{".._.._x.txt", ".._Vestora.ini.txt", "CON_.txt",
-                                                       "C__x.txt", "__server_x.txt", "_etc_passwd.txt",
-                                                       "a_b.txt", "nul_.txt.txt", "x_stream.txt"}));
+    EXPECT_EQ(folderFiles(), // "../../x" is made ".._.._x" too: beside the first, a number.
+              (std::vector<std::string>{".._.._x 2.txt", ".._.._x.txt", ".._Vestora.ini 2.txt",
+                                        ".._Vestora.ini.txt", "CON_.txt", "C__x.txt", "__server_x.txt",
+                                        "_etc_passwd.txt", "a_b.txt", "nul_.txt.txt", "x_stream.txt"}));
 }
 
 // A file is read only up to the most a look file holds; what cannot be read as a look is reported.

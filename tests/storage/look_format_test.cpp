@@ -126,8 +126,12 @@ TEST_F(StorageTest, every_field_comes_back_by_name_without_the_game) {
         reader.describedPed = 77;
         reader.describedModel = 88;
         ASSERT_TRUE(readLookText(text, reader)) << text;
-        EXPECT_TRUE(reader == asRead(look, reader));
+        Appearance want = asRead(look, reader);
+        // No catalogue names an add-on: the record keeps the file's name for it.
+        if (c.model == kRanger) std::snprintf(want.modelName, sizeof want.modelName, "vt_ranger_m_01");
+        EXPECT_TRUE(reader == want);
         EXPECT_EQ(writeLookText(reader, addons), text);
+        EXPECT_EQ(writeLookText(reader, AddonPedList{}), text) << "the name, even with no list";
         EXPECT_EQ(nativeCalls(*game), calls);
         EXPECT_TRUE(notifications().empty());
     }
