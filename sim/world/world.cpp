@@ -353,6 +353,21 @@ std::size_t lettersBytes(const std::string& text, int letters) {
     return at;
 }
 
+// What the game shows of a text: "~r~", "~n~", "~INPUT_JUMP~" and every other run from a '~' to the next are
+// formatting codes (a colour, a line break, a button), never shown; a '~' with no partner hides the rest.
+std::string shownByGame(const std::string& text) {
+    std::string shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t code = text.find('~', at);
+        shown.append(text, at, code == std::string::npos ? std::string::npos : code - at);
+        if (code == std::string::npos) break;
+        const std::size_t end = text.find('~', code + 1);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return shown;
+}
+
 const char* cstr(std::uint64_t slot) {
     return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(slot));
 }
@@ -880,8 +895,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         return 0;
     case END_TEXT_DISPLAY: {
         if (textMode_ != TextMode::Draw) fail("text drawn without BEGIN_TEXT_COMMAND_DISPLAY_TEXT");
-        TextDraw t{pendingText_,   style_.font,      style_.scale,    style_.colour,
-                   style_.centred, argFloat(arg(0)), argFloat(arg(1))};
+        TextDraw t{shownByGame(pendingText_), style_.font,     style_.scale, style_.colour, style_.centred,
+                   argFloat(arg(0)),          argFloat(arg(1))};
         frame.texts.push_back(std::move(t));
         style_ = TextStyle{}; // the game resets the text style after each draw
         textMode_ = TextMode::None;
@@ -892,7 +907,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         // Lines at the text scale in force now (the game resets it after each draw); the game wraps at the
         // right edge of the screen.
         const float x = argFloat(arg(0));
-        const float textWidth = textWidthOf(pendingText_, style_.scale, style_.font);
+        const float textWidth = textWidthOf(shownByGame(pendingText_), style_.scale, style_.font);
         const float room = std::max(0.05f, 1.0f - x);
         textMode_ = TextMode::None;
         return static_cast<std::uint32_t>(std::max(1, static_cast<int>(std::ceil(textWidth / room))));
@@ -905,7 +920,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         return 0;
     case END_FEED_POST:
         if (textMode_ != TextMode::Notification) fail("notification without its begin");
-        notifications.push_back(pendingText_);
+        notifications.push_back(shownByGame(pendingText_));
         textMode_ = TextMode::None;
         return 1;
 

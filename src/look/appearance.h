@@ -34,6 +34,8 @@ struct OverlayEntry {
     bool operator==(const OverlayEntry&) const = default;
 };
 
+inline constexpr int kModelNameSize = 64;
+
 struct Appearance {
     std::uint32_t model = 0xFFFFFFFF;
     std::array<std::int32_t, kClothingSlots> drawables{}; // prop slots: -1 no prop
@@ -60,6 +62,10 @@ struct Appearance {
     // afresh. Never saved.
     Ped describedPed = 0;
     std::uint32_t describedModel = 0xFFFFFFFF;
+    // The model's name as a look file gave it, for a model neither the catalogue nor the add-on list names
+    // (an add-on the player installed but did not list): the skin label, and the name the next look file
+    // is written with. It stands only while its hash is the model's. Never saved in a slot.
+    char modelName[kModelNameSize] = "";
     bool operator==(const Appearance&) const = default;
 };
 

@@ -12,6 +12,7 @@
 #include "screens/category_screens.h"
 #include "screens/save_load.h"
 #include "screens/skin_list.h"
+#include "storage/look_format.h"
 #include "storage/storage.h"
 
 #include <optional>
@@ -208,13 +209,19 @@ void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance) {
 }
 
 void followModel(MenuOpening& opening, const Appearance& appearance) {
+    opening.modelLabel[0] = '\0';
     opening.row = catalogIndex(appearance.model);
     opening.skinLabel = pedDisplayName(opening.row);
     if (opening.row >= 0) return;
     // Outside the catalogue: an add-on ped shows its name, and only the game knows whether it is an animal,
     // which gets an animal's categories.
-    if (const AddonPed* addon = findAddonPed(opening.addons, appearance.model))
+    if (const AddonPed* addon = findAddonPed(opening.addons, appearance.model)) {
         opening.skinLabel = addon->label;
+    } else if (const char* name = lookModelName(appearance)) {
+        // An add-on the player installed but did not list, worn from a shared look: its name from the file.
+        appendText(opening.modelLabel, sizeof opening.modelLabel, name);
+        opening.skinLabel = opening.modelLabel;
+    }
     if (!PED::IS_PED_HUMAN(PLAYER::PLAYER_PED_ID())) opening.row = kOutsideAnimalRow;
 }
 

@@ -23,11 +23,12 @@ struct MenuOpening {
     SaveNameList saveNames{};
     LookPages looks; // the save/load grid's page and the look files, listed when a grid opens
     char title[32] = "";
-    AddonPedList addons;        // the player's add-on peds, read at opening
-    SkinFind find;              // the skin list's found list, while one is shown
-    const char* skinLabel = ""; // display name of the current catalogue row or add-on ped
-    int row = -1;               // catalogue row of the current model (kOutsideAnimalRow: an add-on animal)
-    float screenWidth = 1280;   // resolution read once at opening, for the layout
+    AddonPedList addons;                  // the player's add-on peds, read at opening
+    SkinFind find;                        // the skin list's found list, while one is shown
+    const char* skinLabel = "";           // display name of the current catalogue row or add-on ped
+    char modelLabel[kModelNameSize] = ""; // the skin label of a model only a look file named
+    int row = -1;             // catalogue row of the current model (kOutsideAnimalRow: an add-on animal)
+    float screenWidth = 1280; // resolution read once at opening, for the layout
     float screenHeight = 720;
     float areaScale = 1; // menuAreaScale of the aspect ratio read at opening
 };

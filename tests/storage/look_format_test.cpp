@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "storage/storage_fixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -125,8 +126,12 @@ TEST_F(StorageTest, every_field_comes_back_by_name_without_the_game) {
         reader.describedPed = 77;
         reader.describedModel = 88;
         ASSERT_TRUE(readLookText(text, reader)) << text;
-        EXPECT_TRUE(reader == asRead(look, reader));
+        Appearance want = asRead(look, reader);
+        // No catalogue names an add-on: the record keeps the file's name for it.
+        if (c.model == kRanger) std::snprintf(want.modelName, sizeof want.modelName, "vt_ranger_m_01");
+        EXPECT_TRUE(reader == want);
         EXPECT_EQ(writeLookText(reader, addons), text);
+        EXPECT_EQ(writeLookText(reader, AddonPedList{}), text) << "the name, even with no list";
         EXPECT_EQ(nativeCalls(*game), calls);
         EXPECT_TRUE(notifications().empty());
     }
@@ -353,6 +358,9 @@ TEST_F(StorageTest, a_look_of_the_model_alone_has_its_defaults) {
         want.weapon = kUnarmedHash;
         if (std::string(model) == "mp_m_freemode_01") want.faceMix = want.skinMix = 16; // as a pick gives it
         if (std::string(model).rfind("mp_", 0) == 0) want.overlays.fill({-1, 0, 20});
+        // An add-on: the name is kept, for the skin label and the next save.
+        if (std::string(model) == "vt_wolf_01")
+            std::snprintf(want.modelName, sizeof want.modelName, "%s", model);
         EXPECT_TRUE(a == asRead(want, a)) << model;
     }
 }
@@ -378,11 +386,11 @@ TEST(look_name_test, typed_names_become_safe_file_names) {
         {"tab\there\nnew\x7F", "tab_here_new_"},
         {std::string("nul\0byte", 8), "nul_byte"},
         {"name. . .", "name"},
-        {"...", "Look"},
-        {".", "Look"},
-        {"..", "Look"},
-        {"", "Look"},
-        {"   ", "Look"},
+        {"...", ""},
+        {".", ""},
+        {"..", ""},
+        {"", ""},
+        {"   ", ""},
         {" lead", " lead"},
         {".hidden", ".hidden"},
         {"CON", "CON_"},
@@ -413,7 +421,8 @@ TEST(look_name_test, typed_names_become_safe_file_names) {
         const std::string name = safeLookName(c.typed);
         EXPECT_EQ(name, c.name) << c.typed;
         EXPECT_EQ(name.find_first_of(std::string("<>:\"/\\|?*\0", 10)), std::string::npos) << c.typed;
-        EXPECT_FALSE(name.empty() || name.back() == '.' || name.back() == ' ') << c.typed;
+        EXPECT_FALSE(!name.empty() && (name.back() == '.' || name.back() == ' ')) << c.typed;
+        EXPECT_FALSE(isDeviceName(name)) << c.typed;
         EXPECT_EQ(wholeLetterLength(name.c_str(), name.size()), name.size()) << c.typed;
     }
 }
