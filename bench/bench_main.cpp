@@ -413,8 +413,8 @@ void BM_SaveLookFile(benchmark::State& state) {
     const vestora::Appearance look = appearanceFor(3);
     bench::replay(nullptr);
     for (auto _ : state) {
-        if (!vestora::saveLookFile("Saved look", look, vestora::AddonPedList{}))
-            state.SkipWithError("saveLookFile failed");
+        if (!vestora::writeLookFile("Saved look", look, vestora::AddonPedList{}))
+            state.SkipWithError("writeLookFile failed");
     }
 }
 

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string name = vestora::safeLookName(text);
-    if (name.empty() || name.back() == '.' || name.back() == ' ' || !vestora::isUtf8(name)) __builtin_trap();
+    if (!name.empty() && (name.back() == '.' || name.back() == ' ')) __builtin_trap();
+    if (!vestora::isUtf8(name) || vestora::isDeviceName(name)) __builtin_trap();
     for (char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || std::strchr("<>:\"/\\|?*\x7F", c) != nullptr)
             __builtin_trap();

@@ -10,11 +10,12 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 mkdir -p build/fuzz/findings
 status=0
-for target in entry entry_editor settings old_entry file addon look; do
+for target in entry entry_editor settings old_entry file addon look look_apply; do
   work=$root/build/fuzz/corpus/$target
   mkdir -p "$work"
-  # The editor target reads entry lines, so it starts from their seeds.
+  # The editor target reads entry lines, the look loader look files: each starts from their seeds.
   seeds=fuzz/corpus/${target%_editor}
+  seeds=${seeds%_apply}
   cp -n $seeds/* "$work"/ 2>/dev/null || true
   echo "-- fuzz_$target for ${seconds}s"
   if ! ASAN_OPTIONS=detect_leaks=1 build/fuzz/fuzz/fuzz_$target "$work" \

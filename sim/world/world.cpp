@@ -57,6 +57,7 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t c = 0) {
 }
 
 constexpr std::uint32_t kUnarmed = 0xA2719263;
+constexpr int kEyeColours = 32;
 constexpr std::array<int, 13> kOverlayVariants{24, 29, 34, 15, 75, 7, 12, 11, 10, 18, 17, 12, 2};
 // The game's names of its head overlays, by overlay id.
 constexpr std::array<const char*, 13> kOverlayNames{
@@ -164,6 +165,19 @@ enum : std::uint64_t {
     DISABLE_CONTROL_ACTION = 0xFE99B66D079CF6BC,
     IS_DISABLED_CONTROL_PRESSED = 0xE2587F8CBBD87B1D,
     IS_DISABLED_CONTROL_JUST_RELEASED = 0x305C8DCD79DA8B0F,
+    IS_PED_COMPONENT_VARIATION_VALID = 0xE825F6B6CEA7671D,
+    GET_PED_AMMO_TYPE_FROM_WEAPON = 0x7FEAD38B326B9F74,
+    GET_PED_AMMO_BY_TYPE = 0x39D22031557946C1,
+    SET_PED_AMMO_BY_TYPE = 0x5FD1E1F011E76D7E,
+    SET_PED_AMMO = 0x14E56BC5B5DB6A19,
+    ADD_AMMO_TO_PED = 0x78F0424C34306220,
+    GET_PED_WEAPON_COMPONENT_TINT_INDEX = 0xF0A60040BE558F2D,
+    SET_PED_WEAPON_COMPONENT_TINT_INDEX = 0x9FE5633880ECD8ED,
+    GET_PED_ARMOUR = 0x9483AF821605B1D8,
+    SET_PED_ARMOUR = 0xCEA04D83135264CC,
+    GET_ENTITY_HEALTH = 0xEEF059FAD016D209,
+    SET_ENTITY_HEALTH = 0x6B76DC1F3AE6E6A3,
+    GET_ENTITY_MAX_HEALTH = 0x15D757606D170C3C,
 };
 
 constexpr NativeInfo kNatives[] = {
@@ -223,6 +237,7 @@ constexpr NativeInfo kNatives[] = {
     {SET_PED_HEAD_OVERLAY_TINT, 5, "SET_PED_HEAD_OVERLAY_TINT"},
     {CLEAR_PED_PROP, 2, "CLEAR_PED_PROP"},
     {SET_PED_PROP_INDEX, 5, "SET_PED_PROP_INDEX"},
+    {IS_PED_COMPONENT_VARIATION_VALID, 4, "IS_PED_COMPONENT_VARIATION_VALID"},
     {UPDATE_PED_HEAD_BLEND_DATA, 4, "UPDATE_PED_HEAD_BLEND_DATA"},
     {GET_NUMBER_OF_DRAWABLES, 2, "GET_NUMBER_OF_PED_DRAWABLE_VARIATIONS"},
     {GET_NUM_HAIR_TINTS, 0, "GET_NUM_PED_HAIR_TINTS"},
@@ -261,6 +276,18 @@ constexpr NativeInfo kNatives[] = {
     {DISABLE_CONTROL_ACTION, 3, "DISABLE_CONTROL_ACTION"},
     {IS_DISABLED_CONTROL_PRESSED, 2, "IS_DISABLED_CONTROL_PRESSED"},
     {IS_DISABLED_CONTROL_JUST_RELEASED, 2, "IS_DISABLED_CONTROL_JUST_RELEASED"},
+    {GET_PED_AMMO_TYPE_FROM_WEAPON, 2, "GET_PED_AMMO_TYPE_FROM_WEAPON"},
+    {GET_PED_AMMO_BY_TYPE, 2, "GET_PED_AMMO_BY_TYPE"},
+    {SET_PED_AMMO_BY_TYPE, 3, "SET_PED_AMMO_BY_TYPE"},
+    {SET_PED_AMMO, 4, "SET_PED_AMMO"},
+    {ADD_AMMO_TO_PED, 3, "ADD_AMMO_TO_PED"},
+    {GET_PED_WEAPON_COMPONENT_TINT_INDEX, 3, "GET_PED_WEAPON_COMPONENT_TINT_INDEX"},
+    {SET_PED_WEAPON_COMPONENT_TINT_INDEX, 4, "SET_PED_WEAPON_COMPONENT_TINT_INDEX"},
+    {GET_PED_ARMOUR, 1, "GET_PED_ARMOUR"},
+    {SET_PED_ARMOUR, 2, "SET_PED_ARMOUR"},
+    {GET_ENTITY_HEALTH, 1, "GET_ENTITY_HEALTH"},
+    {SET_ENTITY_HEALTH, 4, "SET_ENTITY_HEALTH"},
+    {GET_ENTITY_MAX_HEALTH, 1, "GET_ENTITY_MAX_HEALTH"},
 };
 
 const NativeInfo* findNative(std::uint64_t hash) {
@@ -284,7 +311,12 @@ struct GameIndex {
     std::unordered_map<std::uint32_t, std::string> componentNames;
     std::unordered_set<std::uint64_t> weaponComponents; // weapon hash << 32 | component hash
     std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> componentsOf;
+    std::unordered_map<std::uint32_t, int> ammoMax; // by ammunition type, special rounds included
 };
+
+// A Mk II magazine of special rounds draws on a pool of its own: the weapon's type with the rounds' name.
+constexpr const char* kSpecialRounds[] = {"TRACER", "INCENDIARY",  "ARMORPIERCING",
+                                          "FMJ",    "HOLLOWPOINT", "EXPLOSIVE"};
 
 const GameIndex& gameIndex();
 
@@ -321,6 +353,21 @@ std::size_t lettersBytes(const std::string& text, int letters) {
     return at;
 }
 
+// What the game shows of a text: "~r~", "~n~", "~INPUT_JUMP~" and every other run from a '~' to the next are
+// formatting codes (a colour, a line break, a button), never shown; a '~' with no partner hides the rest.
+std::string shownByGame(const std::string& text) {
+    std::string shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t code = text.find('~', at);
+        shown.append(text, at, code == std::string::npos ? std::string::npos : code - at);
+        if (code == std::string::npos) break;
+        const std::size_t end = text.find('~', code + 1);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return shown;
+}
+
 const char* cstr(std::uint64_t slot) {
     return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(slot));
 }
@@ -353,8 +400,18 @@ const GameIndex& gameIndex() {
             const data::TattooOverlay& t = data::kTattooOverlays[i];
             g.tattooZones.emplace(std::uint64_t{joaat(t.collection)} << 32 | joaat(t.overlay), t.zone);
         }
-        for (std::size_t i = 0; i < data::kWeaponCount; ++i)
-            g.weapons[data::kWeapons[i].hash] = &data::kWeapons[i];
+        for (std::size_t i = 0; i < data::kWeaponCount; ++i) {
+            const data::WeaponInfo& w = data::kWeapons[i];
+            g.weapons[w.hash] = &w;
+            if (*w.ammoType == '\0') continue;
+            const std::string type = w.ammoType;
+            for (const std::string& name :
+                 {type, type + "_TRACER", type + "_INCENDIARY", type + "_ARMORPIERCING", type + "_FMJ",
+                  type + "_HOLLOWPOINT", type + "_EXPLOSIVE"}) {
+                int& max = g.ammoMax[joaat(name)];
+                max = std::max(max, w.maxAmmo);
+            }
+        }
         for (std::size_t i = 0; i < data::kWeaponComponentCount; ++i) {
             const data::WeaponComponentInfo& c = data::kWeaponComponents[i];
             const std::uint32_t weapon = joaat(c.weapon);
@@ -441,6 +498,25 @@ int World::propTextureCount(std::uint32_t model, int prop, int drawable) const {
                mix(model, static_cast<std::uint32_t>(prop) + 200u, static_cast<std::uint32_t>(drawable)) % 4);
 }
 
+bool World::hasComponentVariation(std::uint32_t model, int component, int drawable, int texture) const {
+    return drawable >= 0 && drawable < drawableCount(model, component) && texture >= 0 &&
+           texture < textureCount(model, component, drawable);
+}
+
+bool World::isParentHead(int id) const {
+    for (std::size_t type = 0; type < parentCounts.size(); ++type)
+        if (id >= parentFirstIds[type] && id < parentFirstIds[type] + parentCounts[type]) return true;
+    return false;
+}
+
+void World::outOfRange(const std::string& what) {
+    valuesOutOfRange.push_back(what);
+}
+
+void World::checkUnit(const char* what, float value, float low) {
+    if (!(value >= low && value <= 1.0f)) outOfRange(std::string(what) + " " + std::to_string(value));
+}
+
 std::int32_t World::spawnPlayer(std::uint32_t model, std::int32_t handle) {
     // The new ped stands where the old one stood, facing the same way; the first stands on a terrace, turned
     // away from every axis so that a heading left out or taken the wrong way round shows.
@@ -470,6 +546,10 @@ std::int32_t World::makePed(std::uint32_t model, std::int32_t handle) {
     ped.model = model;
     auto it = models.find(model);
     ped.human = it == models.end() ? true : it->second.human;
+    // People have 200; an animal has its kind's own, so that a share of it is not the same number.
+    ped.maxHealth = ped.human ? 200 : 100 + 50 * static_cast<int>(mix(model, 0xA11) % 5);
+    ped.health = ped.maxHealth;
+    ped.armour = 0;
     ped.propDrawable.fill(-1);
     ped.propTexture.fill(-1);
     peds[ped.handle] = ped;
@@ -491,13 +571,6 @@ std::int32_t World::switchCharacter(const std::string& protagonist) {
 
 bool World::isKnownWeapon(std::uint32_t weapon) const {
     return gameIndex().weapons.count(weapon) != 0;
-}
-
-// The model of a weapon's object. The data keep no model names, so each weapon gets one of its own, made
-// from its hash; the fists and unknown names have none.
-std::uint32_t World::weaponObjectModel(std::uint32_t weapon) const {
-    if (weapon == kUnarmed || !isKnownWeapon(weapon)) return 0;
-    return mix(weapon, 0x0B1EC7u) | 1u;
 }
 
 int World::weaponTints(std::uint32_t weapon) const {
@@ -554,8 +627,80 @@ void World::fitDefaultComponents(std::uint32_t weapon, WeaponState& state) {
 void World::giveWeapon(Ped& ped, std::uint32_t weapon, int ammo) {
     auto [it, inserted] = ped.weapons.try_emplace(weapon);
     if (inserted) fitDefaultComponents(weapon, it->second);
-    it->second.ammo =
-        ammo < 0 ? weaponMaxAmmo(weapon) : std::min(ammo, std::max(weaponMaxAmmo(weapon), ammo));
+    const std::uint32_t type = ammoTypeOf(ped, weapon);
+    // No more than the game holds of the type.
+    if (type != 0) ped.ammo[type] = ammo < 0 ? ammoTypeMax(type) : std::min(ammo, ammoTypeMax(type));
+}
+
+std::uint32_t World::baseAmmoType(std::uint32_t weapon) const {
+    auto it = gameIndex().weapons.find(weapon);
+    if (it == gameIndex().weapons.end() || *it->second->ammoType == '\0') return 0;
+    return joaat(it->second->ammoType);
+}
+
+std::uint32_t World::ammoTypeOf(const Ped& ped, std::uint32_t weapon) const {
+    auto info = gameIndex().weapons.find(weapon);
+    if (info == gameIndex().weapons.end() || *info->second->ammoType == '\0') return 0;
+    const std::string base = info->second->ammoType;
+    auto owned = ped.weapons.find(weapon);
+    if (owned != ped.weapons.end()) {
+        for (std::uint32_t component : owned->second.components) {
+            const std::string name = componentName(component);
+            for (const char* rounds : kSpecialRounds)
+                if (name.ends_with(std::string("_CLIP_") + rounds)) return joaat(base + "_" + rounds);
+        }
+    }
+    return joaat(base);
+}
+
+int World::ammoTypeMax(std::uint32_t type) const {
+    auto it = gameIndex().ammoMax.find(type);
+    return it == gameIndex().ammoMax.end() ? 0 : it->second;
+}
+
+int World::pool(const Ped& ped, std::uint32_t type) const {
+    auto it = ped.ammo.find(type);
+    return type == 0 || it == ped.ammo.end() ? 0 : it->second;
+}
+
+int World::ammoIn(const Ped& ped, std::uint32_t weapon) const {
+    return ped.weapons.count(weapon) ? pool(ped, ammoTypeOf(ped, weapon)) : 0;
+}
+
+std::uint32_t World::weaponModel(std::uint32_t weapon) const {
+    auto it = gameIndex().weapons.find(weapon);
+    return it == gameIndex().weapons.end() || *it->second->objectModel == '\0'
+               ? 0
+               : joaat(it->second->objectModel);
+}
+
+// Gives add up to the type's maximum, never taking away what the pool holds beyond it.
+void World::addAmmo(Ped& ped, std::uint32_t type, long long rounds) {
+    if (type == 0) return;
+    const int had = pool(ped, type);
+    long long total = had + rounds;
+    const int max = ammoTypeMax(type);
+    if (max > 0) total = std::min<long long>(total, std::max(max, had));
+    ped.ammo[type] = static_cast<int>(std::clamp<long long>(total, 0, 0x7FFFFFFF));
+}
+
+void World::setPool(Ped& ped, std::uint32_t type, long long rounds) {
+    if (type == 0) return;
+    ped.ammo[type] = static_cast<int>(std::clamp<long long>(rounds, 0, ammoTypeMax(type)));
+}
+
+std::int32_t World::objectHandle() {
+    if (freedObjectHandles_.empty()) return nextHandle_++;
+    const std::int32_t handle = freedObjectHandles_.front();
+    freedObjectHandles_.erase(freedObjectHandles_.begin());
+    return handle;
+}
+
+std::int32_t World::placeWeaponObject(std::uint32_t weapon, int ammo) {
+    WeaponObject o{objectHandle(), weapon, weaponModel(weapon), WeaponState{}, ammo, true, frameNumber};
+    fitDefaultComponents(weapon, o.state);
+    objects[o.handle] = o;
+    return o.handle;
 }
 
 void World::giveCollectedWeapons(Ped& ped) {
@@ -571,21 +716,19 @@ void World::giveCollectedWeapons(Ped& ped) {
 // What the give natives do. The game gives a ped each weapon once: a give of one it has adds the ammunition
 // to what it has, up to the weapon's maximum (never below what it had).
 void World::giveByNative(Ped& ped, std::uint32_t weapon, int ammo) {
-    auto it = ped.weapons.find(weapon);
-    if (it == ped.weapons.end()) {
-        giveWeapon(ped, weapon, ammo);
-        return;
-    }
-    const int max = weaponMaxAmmo(weapon);
-    long long total = static_cast<long long>(it->second.ammo) + (ammo < 0 ? max : ammo);
-    if (max > 0) total = std::min<long long>(total, std::max(max, it->second.ammo));
-    it->second.ammo = static_cast<int>(std::clamp<long long>(total, 0, 0x7FFFFFFF));
+    auto [it, inserted] = ped.weapons.try_emplace(weapon);
+    if (inserted) fitDefaultComponents(weapon, it->second);
+    const std::uint32_t type = ammoTypeOf(ped, weapon);
+    addAmmo(ped, type, ammo < 0 ? ammoTypeMax(type) : ammo);
 }
 
 void World::cleanUpWeaponObjects() {
     if (weaponObjectCleanupFrames <= 0) return;
     std::erase_if(objects, [&](const auto& entry) {
-        return frameNumber >= entry.second.droppedAt + static_cast<std::uint64_t>(weaponObjectCleanupFrames);
+        const bool old =
+            frameNumber >= entry.second.droppedAt + static_cast<std::uint64_t>(weaponObjectCleanupFrames);
+        if (old) freedObjectHandles_.push_back(entry.first);
+        return old;
     });
 }
 
@@ -639,7 +782,9 @@ void World::beginFrame(std::uint32_t frameMs) {
     ++frameNumber;
     frame = Frame{};
     disabledControls.clear();
-    if (deadFramesLeft > 0) --deadFramesLeft;
+    // The respawned player is whole again.
+    if (deadFramesLeft > 0 && --deadFramesLeft == 0 && peds.count(playerPed))
+        player().health = player().maxHealth;
     if (arrestFramesLeft > 0) --arrestFramesLeft;
     if (fallFramesLeft > 0 && --fallFramesLeft == 0) {
         landPlayer();
@@ -750,8 +895,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         return 0;
     case END_TEXT_DISPLAY: {
         if (textMode_ != TextMode::Draw) fail("text drawn without BEGIN_TEXT_COMMAND_DISPLAY_TEXT");
-        TextDraw t{pendingText_,   style_.font,      style_.scale,    style_.colour,
-                   style_.centred, argFloat(arg(0)), argFloat(arg(1))};
+        TextDraw t{shownByGame(pendingText_), style_.font,     style_.scale, style_.colour, style_.centred,
+                   argFloat(arg(0)),          argFloat(arg(1))};
         frame.texts.push_back(std::move(t));
         style_ = TextStyle{}; // the game resets the text style after each draw
         textMode_ = TextMode::None;
@@ -762,7 +907,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         // Lines at the text scale in force now (the game resets it after each draw); the game wraps at the
         // right edge of the screen.
         const float x = argFloat(arg(0));
-        const float textWidth = textWidthOf(pendingText_, style_.scale, style_.font);
+        const float textWidth = textWidthOf(shownByGame(pendingText_), style_.scale, style_.font);
         const float room = std::max(0.05f, 1.0f - x);
         textMode_ = TextMode::None;
         return static_cast<std::uint32_t>(std::max(1, static_cast<int>(std::ceil(textWidth / room))));
@@ -775,7 +920,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         return 0;
     case END_FEED_POST:
         if (textMode_ != TextMode::Notification) fail("notification without its begin");
-        notifications.push_back(pendingText_);
+        notifications.push_back(shownByGame(pendingText_));
         textMode_ = TextMode::None;
         return 1;
 
@@ -823,12 +968,30 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
                    ? 1
                    : 0;
     case GET_ENTITY_MODEL: {
-        Ped* p = pedOf(arg(0));
-        if (p) return p->model;
+        if (Ped* p = pedOf(arg(0))) return p->model;
         if (auto v = vehicles.find(argInt(arg(0))); v != vehicles.end()) return v->second.model;
         auto it = objects.find(argInt(arg(0)));
-        return it != objects.end() ? weaponObjectModel(it->second.weapon) : 0;
+        return it == objects.end() ? 0 : it->second.model;
     }
+    case GET_ENTITY_HEALTH: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(p->health) : 0;
+    }
+    case GET_ENTITY_MAX_HEALTH: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(p->maxHealth) : 0;
+    }
+    case SET_ENTITY_HEALTH:
+        if (Ped* p = pedOf(arg(0))) p->health = std::clamp(argInt(arg(1)), 0, p->maxHealth);
+        return 0;
+    case GET_PED_ARMOUR: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(p->armour) : 0;
+    }
+    case SET_PED_ARMOUR:
+        // The story players' maximum.
+        if (Ped* p = pedOf(arg(0))) p->armour = std::clamp(argInt(arg(1)), 0, 100);
+        return 0;
     case IS_ENTITY_DEAD: return argInt(arg(0)) == playerPed && deadFramesLeft > 0 ? 1 : 0;
     case SET_ENTITY_VISIBLE: {
         auto it = objects.find(argInt(arg(0)));
@@ -929,14 +1092,22 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_PED_COMPONENT_VARIATION: {
         Ped* p = pedOf(arg(0));
         const int c = argInt(arg(1)), d = argInt(arg(2)), t = argInt(arg(3));
-        // The game ignores a variation the model does not have.
-        if (p && c >= 0 && c < 12 && d >= 0 && d < drawableCount(p->model, c) && t >= 0 &&
-            t < textureCount(p->model, c, d)) {
-            p->drawable[static_cast<std::size_t>(c)] = d;
-            p->texture[static_cast<std::size_t>(c)] = t;
-            p->palette[static_cast<std::size_t>(c)] = argInt(arg(4));
+        if (!p || c < 0 || c >= 12) return 0;
+        // A drawable or texture the model does not have (a look made with other clothing, a -1) crashes the
+        // game.
+        if (!hasComponentVariation(p->model, c, d, t)) {
+            fail("SET_PED_COMPONENT_VARIATION(" + std::to_string(c) + ", " + std::to_string(d) + ", " +
+                 std::to_string(t) + ") the model does not have: the game does not survive it");
+            return 0;
         }
+        p->drawable[static_cast<std::size_t>(c)] = d;
+        p->texture[static_cast<std::size_t>(c)] = t;
+        p->palette[static_cast<std::size_t>(c)] = argInt(arg(4));
         return 0;
+    }
+    case IS_PED_COMPONENT_VARIATION_VALID: {
+        Ped* p = pedOf(arg(0));
+        return p && hasComponentVariation(p->model, argInt(arg(1)), argInt(arg(2)), argInt(arg(3))) ? 1 : 0;
     }
     case GET_PED_PROP_INDEX: {
         Ped* p = pedOf(arg(0));
@@ -960,11 +1131,15 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_PED_PROP_INDEX: {
         Ped* p = pedOf(arg(0));
         const int q = argInt(arg(1)), d = argInt(arg(2)), t = argInt(arg(3));
-        if (p && q >= 0 && q < 10 && d >= 0 && d < propCount(p->model, q) && t >= 0 &&
-            t < propTextureCount(p->model, q, d)) {
-            p->propDrawable[static_cast<std::size_t>(q)] = d;
-            p->propTexture[static_cast<std::size_t>(q)] = t;
+        if (!p) return 0;
+        if (q < 0 || q >= 10 || d < 0 || d >= propCount(p->model, q) || t < 0 ||
+            t >= propTextureCount(p->model, q, d)) {
+            fail("SET_PED_PROP_INDEX(" + std::to_string(q) + ", " + std::to_string(d) + ", " +
+                 std::to_string(t) + ") the model does not have: the game does not survive it");
+            return 0;
         }
+        p->propDrawable[static_cast<std::size_t>(q)] = d;
+        p->propTexture[static_cast<std::size_t>(q)] = t;
         return 0;
     }
     case GET_NUMBER_OF_DRAWABLES: {
@@ -1013,6 +1188,11 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case ROUND: return static_cast<std::uint32_t>(static_cast<int>(std::lround(argFloat(arg(0)))));
     case SET_PED_HEAD_BLEND_DATA:
         if (Ped* p = pedOf(arg(0))) {
+            for (std::size_t i = 1; i <= 6; ++i)
+                if (i % 3 != 0 && !isParentHead(argInt(arg(i))))
+                    outOfRange("SET_PED_HEAD_BLEND_DATA head " + std::to_string(argInt(arg(i))));
+            for (std::size_t i = 7; i <= 9; ++i)
+                checkUnit("SET_PED_HEAD_BLEND_DATA mix", argFloat(arg(i)), 0.0f);
             HeadBlend& b = p->headBlend;
             for (std::size_t i = 0; i < 3; ++i) {
                 b.shape[i] = argInt(arg(1 + i));
@@ -1025,6 +1205,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         }
         return 0;
     case UPDATE_PED_HEAD_BLEND_DATA:
+        for (std::size_t i = 1; i <= 3; ++i)
+            checkUnit("UPDATE_PED_HEAD_BLEND_DATA mix", argFloat(arg(i)), 0.0f);
         if (Ped* p = pedOf(arg(0))) {
             p->headBlend.shapeMix = argFloat(arg(1));
             p->headBlend.skinMix = argFloat(arg(2));
@@ -1032,16 +1214,22 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         }
         return 0;
     case SET_PED_FACE_FEATURE:
+        checkUnit("SET_PED_FACE_FEATURE", argFloat(arg(2)), -1.0f);
         if (Ped* p = pedOf(arg(0)); p && argInt(arg(1)) >= 0 && argInt(arg(1)) < 20)
             p->faceFeatures[static_cast<std::size_t>(argInt(arg(1)))] = argFloat(arg(2));
         return 0;
     case SET_PED_HAIR_TINT:
+        for (std::size_t i = 1; i <= 2; ++i)
+            if (argInt(arg(i)) < 0 || argInt(arg(i)) >= hairColourCount)
+                outOfRange("SET_PED_HAIR_TINT colour " + std::to_string(argInt(arg(i))));
         if (Ped* p = pedOf(arg(0))) {
             p->hairColour = argInt(arg(1));
             p->highlightColour = argInt(arg(2));
         }
         return 0;
     case SET_EYE_COLOR:
+        if (argInt(arg(1)) < 0 || argInt(arg(1)) >= kEyeColours)
+            outOfRange("SET_HEAD_BLEND_EYE_COLOR " + std::to_string(argInt(arg(1))));
         if (Ped* p = pedOf(arg(0))) p->eyeColour = argInt(arg(1));
         return 0;
     case GET_PED_HEAD_OVERLAY: {
@@ -1054,9 +1242,14 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_PED_HEAD_OVERLAY: {
         Ped* p = pedOf(arg(0));
         const int id = argInt(arg(1));
+        const int value = argInt(arg(2));
+        if (id < 0 || id >= 13 ||
+            (value != 255 && (value < 0 || value >= kOverlayVariants[static_cast<std::size_t>(id)])))
+            outOfRange("SET_PED_HEAD_OVERLAY(" + std::to_string(id) + ", " + std::to_string(value) + ")");
+        checkUnit("SET_PED_HEAD_OVERLAY opacity", argFloat(arg(3)), 0.0f);
         if (p && id >= 0 && id < 13) {
             HeadOverlay& o = p->overlays[static_cast<std::size_t>(id)];
-            o.value = argInt(arg(2));
+            o.value = value;
             o.opacity = argFloat(arg(3));
         }
         return 0;
@@ -1064,6 +1257,9 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_PED_HEAD_OVERLAY_TINT: {
         Ped* p = pedOf(arg(0));
         const int id = argInt(arg(1));
+        for (std::size_t i = 3; i <= 4; ++i)
+            if (argInt(arg(i)) < 0 || argInt(arg(i)) >= hairColourCount)
+                outOfRange("SET_PED_HEAD_OVERLAY_TINT colour " + std::to_string(argInt(arg(i))));
         if (p && id >= 0 && id < 13) {
             HeadOverlay& o = p->overlays[static_cast<std::size_t>(id)];
             o.colourType = argInt(arg(2));
@@ -1085,6 +1281,9 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (Ped* p = pedOf(arg(0))) p->decorations.clear();
         return 0;
     case ADD_PED_DECORATION:
+        if (zoneOf(argU32(arg(1)), argU32(arg(2))) == 7)
+            outOfRange("ADD_PED_DECORATION_FROM_HASHES with a pair the game does not know: " +
+                       hex(argU32(arg(1))) + " " + hex(argU32(arg(2))));
         if (Ped* p = pedOf(arg(0))) p->decorations.emplace_back(argU32(arg(1)), argU32(arg(2)));
         return 0;
 
@@ -1141,9 +1340,45 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     }
     case GET_AMMO_IN_PED_WEAPON: {
         Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(ammoIn(*p, argU32(arg(1)))) : 0;
+    }
+    case GET_PED_AMMO_TYPE_FROM_WEAPON: {
+        Ped* p = pedOf(arg(0));
+        return p ? ammoTypeOf(*p, argU32(arg(1))) : 0;
+    }
+    case GET_PED_AMMO_BY_TYPE: {
+        Ped* p = pedOf(arg(0));
+        return p ? static_cast<std::uint32_t>(pool(*p, argU32(arg(1)))) : 0;
+    }
+    case SET_PED_AMMO_BY_TYPE:
+        if (Ped* p = pedOf(arg(0))) setPool(*p, argU32(arg(1)), argInt(arg(2)));
+        return 0;
+    case SET_PED_AMMO:
+        if (Ped* p = pedOf(arg(0))) setPool(*p, ammoTypeOf(*p, argU32(arg(1))), argInt(arg(2)));
+        return 0;
+    case ADD_AMMO_TO_PED:
+        if (Ped* p = pedOf(arg(0))) addAmmo(*p, ammoTypeOf(*p, argU32(arg(1))), argInt(arg(2)));
+        return 0;
+    case GET_WEAPONTYPE_MODEL: return weaponModel(argU32(arg(0)));
+    case GET_PED_WEAPON_COMPONENT_TINT_INDEX: {
+        // -1 for a component that is not fitted or takes no colour.
+        Ped* p = pedOf(arg(0));
+        if (!p) return 0xFFFFFFFFu;
+        auto it = p->weapons.find(argU32(arg(1)));
+        if (it == p->weapons.end() || !it->second.components.count(argU32(arg(2)))) return 0xFFFFFFFFu;
+        auto colour = it->second.camoColours.find(argU32(arg(2)));
+        return colour == it->second.camoColours.end() ? 0xFFFFFFFFu
+                                                      : static_cast<std::uint32_t>(colour->second);
+    }
+    case SET_PED_WEAPON_COMPONENT_TINT_INDEX: {
+        Ped* p = pedOf(arg(0));
         if (!p) return 0;
         auto it = p->weapons.find(argU32(arg(1)));
-        return it == p->weapons.end() ? 0 : static_cast<std::uint32_t>(it->second.ammo);
+        const int colour = argInt(arg(3));
+        if (it != p->weapons.end() && componentName(argU32(arg(2))).find("_CAMO") != std::string::npos &&
+            it->second.components.count(argU32(arg(2))) && colour >= 0 && colour < 32)
+            it->second.camoColours[argU32(arg(2))] = colour;
+        return 0;
     }
     case HAS_PED_GOT_WEAPON_COMPONENT: {
         Ped* p = pedOf(arg(0));
@@ -1156,6 +1391,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (!p) return 0;
         const std::uint32_t w = argU32(arg(1)), c = argU32(arg(2));
         auto it = p->weapons.find(w);
+        if (!weaponHasComponent(w, c))
+            outOfRange("GIVE_WEAPON_COMPONENT_TO_PED " + componentName(c) + " to " + weaponName(w));
         if (it != p->weapons.end() && weaponHasComponent(w, c)) fitComponent(w, it->second, c);
         return 0;
     }
@@ -1172,6 +1409,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         const std::uint32_t w = argU32(arg(1));
         const int t = argInt(arg(2));
         auto it = p->weapons.find(w);
+        if (t < 0 || t >= weaponTints(w))
+            outOfRange("SET_PED_WEAPON_TINT_INDEX " + std::to_string(t) + " of " + weaponName(w));
         if (it != p->weapons.end() && t >= 0 && t < weaponTints(w)) it->second.tint = t;
         return 0;
     }
@@ -1181,7 +1420,6 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         auto it = p->weapons.find(argU32(arg(1)));
         return it == p->weapons.end() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(it->second.tint);
     }
-    case GET_WEAPONTYPE_MODEL: return weaponObjectModel(argU32(arg(0)));
     case GET_WEAPON_OBJECT_FROM_PED: {
         Ped* p = pedOf(arg(0));
         if (!p || p->currentWeapon == kUnarmed) return 0;
@@ -1192,8 +1430,15 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
             return 0;
         auto it = p->weapons.find(p->currentWeapon);
         if (it == p->weapons.end()) return 0;
-        // The weapon in hand becomes an object in the world; the ped no longer carries it.
-        WeaponObject o{nextHandle_++, p->currentWeapon, it->second, true, frameNumber};
+        // The weapon in hand becomes an object in the world with the rounds it holds; the ped no longer
+        // carries it, but keeps the pool.
+        WeaponObject o{objectHandle(),
+                       p->currentWeapon,
+                       weaponModel(p->currentWeapon),
+                       it->second,
+                       ammoIn(*p, p->currentWeapon),
+                       true,
+                       frameNumber};
         p->weapons.erase(it);
         p->currentWeapon = kUnarmed;
         objects[o.handle] = o;
@@ -1204,6 +1449,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         Ped* p = pedOf(arg(1));
         if (it == objects.end() || !p || !canTakeWeapons(*p)) return 0;
         p->weapons[it->second.weapon] = it->second.state;
+        addAmmo(*p, ammoTypeOf(*p, it->second.weapon), it->second.ammo);
         if (!handRefuses(*p, it->second.weapon)) {
             p->currentWeapon = it->second.weapon;
             p->equippedAt = frameNumber;

@@ -62,10 +62,12 @@ struct Vec3 {
     float x = 0, y = 0, z = 0;
 };
 
+// A weapon a ped owns. Its rounds are not its own: the ped keeps one pool per ammunition type (Ped::ammo),
+// which every weapon of the type draws on.
 struct WeaponState {
-    int ammo = 0;
     int tint = 0;
     std::set<std::uint32_t> components;
+    std::map<std::uint32_t, int> camoColours; // camo component -> its colour
 };
 
 // How a ped is in the air or on the ground, as the posture natives answer. A fall, a skydive or a jump is in
@@ -99,6 +101,12 @@ struct Ped {
     std::array<HeadOverlay, 13> overlays{};
     std::vector<std::pair<std::uint32_t, std::uint32_t>> decorations; // collection, overlay
     std::map<std::uint32_t, WeaponState> weapons;
+    // Rounds by ammunition type: gives add to the pool up to the type's maximum; removing a weapon leaves it.
+    std::map<std::uint32_t, int> ammo;
+    // A new ped has its model's full health and no armour.
+    int health = 200;
+    int maxHealth = 200;
+    int armour = 0;
     std::uint32_t currentWeapon = 0xA2719263;
     std::uint64_t equippedAt = 0; // frame the current weapon was taken in hand
     Vec3 position;                // the ped's root, about a metre above its feet
@@ -140,7 +148,9 @@ struct ScriptCamera {
 struct WeaponObject {
     std::int32_t handle = 0;
     std::uint32_t weapon = 0;
+    std::uint32_t model = 0; // the weapon's object model (or, for another object, its own)
     WeaponState state;
+    int ammo = 0; // the rounds it carries: giving it to a ped adds them to the ped's pool
     bool visible = true;
     std::uint64_t droppedAt = 0; // frame it was made
 };
@@ -265,7 +275,10 @@ class World {
     int deadFramesLeft = 0;
     int arrestFramesLeft = 0; // until the respawn, or the end of an attempt without a bust
     bool arrestEndsInBust = true;
-    void killPlayer() { deadFramesLeft = respawnFrames; }
+    void killPlayer() {
+        deadFramesLeft = respawnFrames;
+        player().health = 0;
+    }
     // bust false: the attempt ends after the hands-up part and the player goes free.
     void arrestPlayer(bool bust = true) {
         arrestEndsInBust = bust;
@@ -341,6 +354,12 @@ class World {
     // native throws instead of answering.
     std::uint64_t throwOnNative = 0;
 
+    // Values the game takes without a crash but has no use for, one line each: a hair or overlay colour past
+    // the colours, an overlay variant, head or eye colour it lacks, a mix or face feature outside its range,
+    // a weapon component or tint the weapon does not have, a tattoo pair the game does not know. A test asks
+    // for none.
+    std::vector<std::string> valuesOutOfRange;
+
     // ---- errors: a wrong hash or argument count is a fault in the plug-in
     std::function<void(const std::string&)> onError;
     std::vector<std::string> errors;
@@ -353,7 +372,9 @@ class World {
     // ped, made here if there is none; no SET_PLAYER_MODEL, and the ped left behind stays in the world.
     std::int32_t switchCharacter(const std::string& protagonist);
     // ---- vehicles: a test parks one, seats the player in it, lets a stranger take a seat or takes it away
-    std::int32_t spawnVehicle(const std::string& model, int seats, bool ambient = false);
+    // A nonzero handle is one the game hands out again (a gone vehicle's, say).
+    std::int32_t spawnVehicle(const std::string& model, int seats, bool ambient = false,
+                              std::int32_t handle = 0);
     void removeVehicle(std::int32_t vehicle);
     // The player sits down in the seat, leaving any other; one sitting there is pushed out onto the road.
     void seatPlayerIn(std::int32_t vehicle, int seat) { seatPed(playerPed, vehicle, seat); }
@@ -372,8 +393,25 @@ class World {
     int textureCount(std::uint32_t model, int component, int drawable) const;
     int propCount(std::uint32_t model, int prop) const;
     int propTextureCount(std::uint32_t model, int prop, int drawable) const;
+    // What IS_PED_COMPONENT_VARIATION_VALID answers, and SET_PED_COMPONENT_VARIATION survives.
+    bool hasComponentVariation(std::uint32_t model, int component, int drawable, int texture) const;
+    bool isParentHead(int id) const;
     bool isFreemode(std::uint32_t model) const;
+    // Gives the weapon (with its default components) and sets the pool of its ammunition type to ammo (the
+    // type's maximum when negative, never more), as a test's player owns it.
     void giveWeapon(Ped& ped, std::uint32_t weapon, int ammo);
+    // The ammunition type a ped's weapon draws on now: a Mk II's special rounds are types of their own. 0 for
+    // a weapon without ammunition.
+    std::uint32_t ammoTypeOf(const Ped& ped, std::uint32_t weapon) const;
+    std::uint32_t baseAmmoType(std::uint32_t weapon) const;
+    int ammoTypeMax(std::uint32_t type) const;
+    // What the game reports for a weapon the ped owns: its type's pool; 0 when it does not own it.
+    int ammoIn(const Ped& ped, std::uint32_t weapon) const;
+    int pool(const Ped& ped, std::uint32_t type) const;
+    std::uint32_t weaponModel(std::uint32_t weapon) const; // 0: none
+    // Another object the game makes in the world (dropped by someone, a pickup), on the handle it hands out
+    // next: one freed by a clean-up first.
+    std::int32_t placeWeaponObject(std::uint32_t weapon, int ammo);
     // Gives the ped kCollectedWeapons, as a test's player owns them.
     void giveCollectedWeapons(Ped& ped);
     bool playerHeldDown() const; // dead or being arrested
@@ -389,7 +427,6 @@ class World {
     int weaponTints(std::uint32_t weapon) const;
     int weaponMaxAmmo(std::uint32_t weapon) const;
     bool isKnownWeapon(std::uint32_t weapon) const;
-    std::uint32_t weaponObjectModel(std::uint32_t weapon) const; // GET_WEAPONTYPE_MODEL's answer
     std::string weaponName(std::uint32_t weapon) const;
     std::string componentName(std::uint32_t component) const;
 
@@ -411,6 +448,10 @@ class World {
     // The result slots: one for most natives, three for a Vector3.
     std::array<std::uint64_t, 3> result_{};
     std::int32_t nextHandle_ = 100;
+    std::vector<std::int32_t> freedObjectHandles_; // the game hands these out again, oldest first
+    std::int32_t objectHandle();
+    void addAmmo(Ped& ped, std::uint32_t type, long long rounds);
+    void setPool(Ped& ped, std::uint32_t type, long long rounds);
     // text being prepared
     struct TextStyle {
         int font = 0;
@@ -441,6 +482,9 @@ class World {
     void fitComponent(std::uint32_t weapon, WeaponState& state, std::uint32_t component);
     void giveByNative(Ped& ped, std::uint32_t weapon, int ammo);
     void cleanUpWeaponObjects();
+    void outOfRange(const std::string& what);
+    // A float of low..1.
+    void checkUnit(const char* what, float value, float low);
 };
 
 // Argument helpers for handlers and tests.

@@ -45,9 +45,14 @@ const NativeInfo kVehicleNatives[] = {
 const std::size_t kVehicleNativeCount = std::size(kVehicleNatives);
 } // namespace detail
 
-std::int32_t World::spawnVehicle(const std::string& model, int seats, bool ambient) {
+std::int32_t World::spawnVehicle(const std::string& model, int seats, bool ambient, std::int32_t handle) {
+    if (handle != 0 &&
+        (peds.count(handle) != 0 || objects.count(handle) != 0 || vehicles.count(handle) != 0)) {
+        fail("a handle still in use given to a new vehicle");
+        handle = 0;
+    }
     Vehicle vehicle;
-    vehicle.handle = nextHandle_++;
+    vehicle.handle = handle != 0 ? handle : nextHandle_++;
     vehicle.model = modelHash(model);
     vehicle.seats = seats;
     vehicle.ambient = ambient;

@@ -270,6 +270,10 @@ int tattooCollectionOf(int kind, int zone, int position) {
     return -1;
 }
 
+bool gameHasTattoo(std::uint32_t collection, std::uint32_t overlay) {
+    return collection != 0 && overlay != 0 && PED::_GET_TATTOO_ZONE(collection, overlay) != kNotInCollection;
+}
+
 int tattooSlotZone(int slot) {
     return below(slot, kTattooSlots) ? kSlotZones[slot] : -1;
 }

@@ -16,5 +16,7 @@ std::uint32_t tattooNameHash(int kind, int zone, int position);
 std::uint32_t tattooCollectionHash(int collection);
 int tattooCollectionOf(int kind, int zone, int position);
 int tattooSlotZone(int slot);
+// Whether the game has this overlay in this collection (asks the game).
+bool gameHasTattoo(std::uint32_t collection, std::uint32_t overlay);
 
 } // namespace vestora

@@ -61,6 +61,23 @@ std::size_t wholeLetterLength(const char* text, std::size_t length) {
     return length - (start - 1) < need ? start - 1 : length;
 }
 
+int letterCount(const char* text) {
+    int letters = 0;
+    for (; text != nullptr && *text != '\0'; ++text)
+        if (!continues(*text)) ++letters;
+    return letters;
+}
+
+std::size_t leadingBytes(const char* text, int maxLetters, std::size_t maxBytes) {
+    std::size_t at = 0;
+    for (int letters = 0; text[at] != '\0' && letters < maxLetters; ++letters) {
+        const std::size_t next = at + letterBytes(text + at);
+        if (next > maxBytes) break;
+        at = next;
+    }
+    return at;
+}
+
 int fitText(const char* text, int maxLetters, char* out, std::size_t size) {
     if (size == 0) return 0;
     if (text == nullptr) text = "";
@@ -108,6 +125,30 @@ LabelText counterLabel(const char* prefix, std::int32_t value, std::int32_t coun
     put(formatInt(count).text);
     if (at == last) at = out.text + wholeLetterLength(out.text, static_cast<std::size_t>(at - out.text));
     *at = '\0';
+    return out;
+}
+
+} // namespace vestora
+
+namespace vestora {
+
+char* withoutCodes(const char* text, char* out, std::size_t size) {
+    if (size == 0) return out;
+    std::size_t used = 0;
+    const std::size_t room = size - 1;
+    constexpr std::size_t kTildeBytes = sizeof kShownTilde - 1;
+    for (; text != nullptr && *text != '\0'; ++text) {
+        if (*text == '~') {
+            if (used + kTildeBytes > room) break;
+            std::memcpy(out + used, kShownTilde, kTildeBytes);
+            used += kTildeBytes;
+            continue;
+        }
+        if (used == room) break;
+        out[used++] = *text;
+    }
+    if (text != nullptr && *text != '\0') used = wholeLetterLength(out, used);
+    out[used] = '\0';
     return out;
 }
 

@@ -119,6 +119,12 @@ inline void SET_ENTITY_VISIBLE(Entity entity, bool visible) { host::invokeNative
 inline bool IS_ENTITY_IN_AIR(Entity entity) { return host::invokeNative<bool>(0x886E37EC497200B6, entity); }
 // Degrees, 0 facing north (+y), counter-clockwise.
 inline float GET_ENTITY_HEADING(Entity entity) { return host::invokeNative<float>(0xE83D4F9BA2A38914, entity); }
+inline int GET_ENTITY_HEALTH(Entity entity) { return host::invokeNative<int>(0xEEF059FAD016D209, entity); }
+inline int GET_ENTITY_MAX_HEALTH(Entity entity) { return host::invokeNative<int>(0x15D757606D170C3C, entity); }
+// Four arguments, as the game takes them: the entity, its health, and who and what did it (none here).
+inline void SET_ENTITY_HEALTH(Entity entity, int health, Entity source, Hash weapon) {
+    host::invokeNative(0x6B76DC1F3AE6E6A3, entity, health, source, weapon);
+}
 } // namespace ENTITY
 
 namespace STREAMING {
@@ -133,6 +139,8 @@ inline void SET_MODEL_AS_NO_LONGER_NEEDED(Hash model) { host::invokeNative(0xE53
 namespace PED {
 inline bool IS_PED_HUMAN(Ped ped) { return host::invokeNative<bool>(0xB980061DA992779D, ped); }
 inline void SET_PED_DEFAULT_COMPONENT_VARIATION(Ped ped) { host::invokeNative(0x45EEE61580806D63, ped); }
+inline int GET_PED_ARMOUR(Ped ped) { return host::invokeNative<int>(0x9483AF821605B1D8, ped); }
+inline void SET_PED_ARMOUR(Ped ped, int amount) { host::invokeNative(0xCEA04D83135264CC, ped, amount); }
 // atGetIn: true already while the ped gets in; false once it sits.
 inline bool IS_PED_IN_ANY_VEHICLE(Ped ped, bool atGetIn) { return host::invokeNative<bool>(0x997ABD671D25CA0B, ped, atGetIn); }
 // lastVehicle: also the vehicle it got out of; 0 when none.
@@ -196,6 +204,9 @@ inline void _SET_PED_HEAD_OVERLAY_COLOR(Ped ped, int overlay, int colourType, in
 inline void CLEAR_PED_PROP(Ped ped, int prop) { host::invokeNative(0x0943E5B8E078E76E, ped, prop); }
 inline void SET_PED_PROP_INDEX(Ped ped, int prop, int drawable, int texture, bool attach) {
     host::invokeNative(0x93376B65A266EB5F, ped, prop, drawable, texture, attach);
+}
+inline bool IS_PED_COMPONENT_VARIATION_VALID(Ped ped, int component, int drawable, int texture) {
+    return host::invokeNative<bool>(0xE825F6B6CEA7671D, ped, component, drawable, texture);
 }
 inline int GET_NUMBER_OF_PED_DRAWABLE_VARIATIONS(Ped ped, int component) {
     return host::invokeNative<int>(0x27561561732A7842, ped, component);
@@ -297,6 +308,17 @@ inline Object GET_WEAPON_OBJECT_FROM_PED(Ped ped, bool p1) {
     return host::invokeNative<Object>(0xCAE1DC9A0E22A16D, ped, p1);
 }
 inline void GIVE_WEAPON_OBJECT_TO_PED(Object object, Ped ped) { host::invokeNative(0xB1FA61371AF7C4B7, object, ped); }
+// The pool the weapon draws on as the ped has it now: a Mk II's special rounds are a type of their own.
+inline Hash GET_PED_AMMO_TYPE_FROM_WEAPON(Ped ped, Hash weapon) {
+    return host::invokeNative<Hash>(0x7FEAD38B326B9F74, ped, weapon);
+}
+inline int GET_PED_AMMO_BY_TYPE(Ped ped, Hash ammoType) {
+    return host::invokeNative<int>(0x39D22031557946C1, ped, ammoType);
+}
+inline void SET_PED_AMMO_BY_TYPE(Ped ped, Hash ammoType, int ammo) {
+    host::invokeNative(0x5FD1E1F011E76D7E, ped, ammoType, ammo);
+}
+// The model of the weapon's object in the world.
 inline Hash GET_WEAPONTYPE_MODEL(Hash weapon) { return host::invokeNative<Hash>(0xF46CDC33180FDA94, weapon); }
 } // namespace WEAPON
 // clang-format on

@@ -10,8 +10,6 @@ namespace vestora {
 
 namespace {
 
-constexpr unsigned char kByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
-
 bool isBlank(unsigned char c) {
     return c == ' ' || c == '\t';
 }
@@ -27,91 +25,17 @@ AddonPedParser::AddonPedParser(AddonPedList& list) : list_(list) {
 }
 
 bool AddonPedParser::feed(const char* bytes, std::size_t size) {
-    for (std::size_t i = 0; i < size && list_.count < kMaxAddonPeds; ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (atFileStart_)
-            startByte(c);
-        else if (encoding_ != Encoding::Utf8)
-            utf16Byte(c);
-        else
-            put(c);
-    }
+    for (std::size_t i = 0; i < size && list_.count < kMaxAddonPeds; ++i)
+        putDecoded(decoder_.next(static_cast<unsigned char>(bytes[i])));
     return list_.count < kMaxAddonPeds;
 }
 
-// A byte-order mark some editors write is not part of the first line; a UTF-16 one says how to read the rest.
-void AddonPedParser::startByte(unsigned char c) {
-    start_[startLength_++] = c;
-    const auto begins = [&](const unsigned char* mark, int length) {
-        return startLength_ <= length &&
-               std::memcmp(start_, mark, static_cast<std::size_t>(startLength_)) == 0;
-    };
-    constexpr unsigned char kLittleEndian[2] = {0xFF, 0xFE};
-    constexpr unsigned char kBigEndian[2] = {0xFE, 0xFF};
-    if (begins(kByteOrderMark, 3)) {
-        if (startLength_ == 3) atFileStart_ = false;
-        return;
-    }
-    if (begins(kLittleEndian, 2) || begins(kBigEndian, 2)) {
-        if (startLength_ == 2) {
-            atFileStart_ = false;
-            encoding_ = start_[0] == 0xFF ? Encoding::Utf16LE : Encoding::Utf16BE;
-        }
-        return;
-    }
-    atFileStart_ = false;
-    for (int k = 0; k < startLength_; ++k) put(start_[k]);
-}
-
-void AddonPedParser::utf16Byte(unsigned char c) {
-    const bool high = (unitBytes_ == 0) == (encoding_ == Encoding::Utf16BE);
-    unit_ = static_cast<std::uint16_t>(high ? (unit_ & 0x00FF) | (c << 8) : (unit_ & 0xFF00) | c);
-    if (++unitBytes_ < 2) return;
-    unitBytes_ = 0;
-    const std::uint16_t u = unit_;
-    if (highSurrogate_ != 0) {
-        const std::uint16_t first = highSurrogate_;
-        highSurrogate_ = 0;
-        if (u >= 0xDC00 && u <= 0xDFFF) {
-            putCodePoint(0x10000 + ((static_cast<std::uint32_t>(first) - 0xD800) << 10) + (u - 0xDC00u));
-            return;
-        }
-        putCodePoint(0xFFFD);
-    }
-    if (u >= 0xD800 && u <= 0xDBFF)
-        highSurrogate_ = u;
-    else
-        putCodePoint(u >= 0xDC00 && u <= 0xDFFF ? 0xFFFD : u);
-}
-
-// As its UTF-8 bytes: the rest of the reading is the same for both forms.
-void AddonPedParser::putCodePoint(std::uint32_t c) {
-    if (c < 0x80) {
-        put(static_cast<unsigned char>(c));
-    } else if (c < 0x800) {
-        put(static_cast<unsigned char>(0xC0 | (c >> 6)));
-        put(static_cast<unsigned char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        put(static_cast<unsigned char>(0xE0 | (c >> 12)));
-        put(static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F)));
-        put(static_cast<unsigned char>(0x80 | (c & 0x3F)));
-    } else {
-        put(static_cast<unsigned char>(0xF0 | (c >> 18)));
-        put(static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F)));
-        put(static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F)));
-        put(static_cast<unsigned char>(0x80 | (c & 0x3F)));
-    }
+void AddonPedParser::putDecoded(const TextDecoder::Out& out) {
+    for (int k = 0; k < out.size && list_.count < kMaxAddonPeds; ++k) put(out.bytes[k]);
 }
 
 void AddonPedParser::finish() {
-    if (atFileStart_) {
-        atFileStart_ = false;
-        for (int k = 0; k < startLength_; ++k) put(start_[k]);
-    }
-    if (highSurrogate_ != 0 && list_.count < kMaxAddonPeds) {
-        highSurrogate_ = 0;
-        putCodePoint(0xFFFD);
-    }
+    if (list_.count < kMaxAddonPeds) putDecoded(decoder_.finish());
     if (list_.count < kMaxAddonPeds) endLine();
 }
 

@@ -4,6 +4,8 @@
 // (either byte order) starting with its byte-order mark, as Notepad and PowerShell write it. Blank lines and
 // lines starting with '#' are skipped. The file is read again at every menu opening, so an edit shows
 // without restarting the game; the read is bounded in entries, bytes and memory whatever the file holds.
+#include "common/text_decoder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -46,22 +48,13 @@ class AddonPedParser {
     enum class State { LineStart, Model, Gap, Label, Skip };
     AddonPedList& list_;
     State state_ = State::LineStart;
-    enum class Encoding { Utf8, Utf16LE, Utf16BE };
-    bool atFileStart_ = true;
-    unsigned char start_[3]{}; // the first bytes, until they are known to be a byte-order mark or text
-    int startLength_ = 0;
-    Encoding encoding_ = Encoding::Utf8;
-    int unitBytes_ = 0; // bytes of the UTF-16 code unit being read
-    std::uint16_t unit_ = 0;
-    std::uint16_t highSurrogate_ = 0; // waiting for its low half
+    TextDecoder decoder_;
     std::uint32_t hash_ = 0;
     char model_[kAddonLabelSize]{};
     int modelLength_ = 0;
     int labelLength_ = 0;
     int labelEnd_ = 0; // label length without trailing blanks
-    void startByte(unsigned char c);
-    void utf16Byte(unsigned char c);
-    void putCodePoint(std::uint32_t c);
+    void putDecoded(const TextDecoder::Out& out);
     void put(unsigned char c);
     void beginEntry(unsigned char c);
     void endLine();

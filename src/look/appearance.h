@@ -34,6 +34,8 @@ struct OverlayEntry {
     bool operator==(const OverlayEntry&) const = default;
 };
 
+inline constexpr int kModelNameSize = 64;
+
 struct Appearance {
     std::uint32_t model = 0xFFFFFFFF;
     std::array<std::int32_t, kClothingSlots> drawables{}; // prop slots: -1 no prop
@@ -60,11 +62,23 @@ struct Appearance {
     // afresh. Never saved.
     Ped describedPed = 0;
     std::uint32_t describedModel = 0xFFFFFFFF;
+    // The model's name as a look file gave it, for a model neither the catalogue nor the add-on list names
+    // (an add-on the player installed but did not list): the skin label, and the name the next look file
+    // is written with. It stands only while its hash is the model's. Never saved in a slot.
+    char modelName[kModelNameSize] = "";
     bool operator==(const Appearance&) const = default;
 };
 
+// Ranges of the face values that are the same in every game; the editors keep to them.
+inline constexpr std::uint32_t kMixMax = 16; // sixteenths
+inline constexpr std::int32_t kFeatureMax = 10;
+inline constexpr std::uint32_t kEyeColours = 32;
+inline constexpr std::uint32_t kMaxOpacity = 20;
+
 // Game head overlay id of overlay entry n of the record, -1 outside 0..12.
 int overlayGameId(int entry);
+// Colours the editor offers for overlay entry n: eyebrow, beard, chest hair, blush, lipstick; 0 for the rest.
+std::uint32_t overlayColourCount(int entry);
 // Float the game receives for a stored face feature value.
 float faceFeatureValue(int feature, std::int32_t stored);
 
@@ -74,13 +88,19 @@ int refreshFromPlayer(Appearance& appearance);
 // The record now describes ped (wearing the record's model): after a pick, a load or an editor step.
 void rememberPed(Appearance& appearance, Ped ped);
 void captureFace(Appearance& appearance, int row, bool fromPed);
-void applyFace(const Appearance& appearance, int row);
-void applyHeadBlend(const Appearance& appearance, Ped ped);
-void applyFaceFeature(const Appearance& appearance, Ped ped, int feature);
+
+// Putting the record on a ped. Every value is checked against what the game reports for the ped before the
+// game sees it (a look may come from a game with other clothing, or from a file edited by hand). What the
+// game lacks is not sent: the ped keeps the model's default for it, the record takes what the ped wears
+// instead, and it counts in the result (the values left off). A face value past its range is brought to the
+// nearer end the editors keep it in, and does not count.
+int applyFace(Appearance& appearance, int row);
+int applyHeadBlend(Appearance& appearance, Ped ped);
+int applyFaceFeature(Appearance& appearance, Ped ped, int feature);
 // item -2 hair, -1 eye colour, 0..12 overlay entry
-void applyHeadItem(const Appearance& appearance, Ped ped, int item);
+int applyHeadItem(Appearance& appearance, Ped ped, int item);
 void captureClothing(Appearance& appearance, Ped ped);
-void applyClothing(const Appearance& appearance, Ped ped);
-void applyClothingSlot(const Appearance& appearance, Ped ped, int slot);
+int applyClothing(Appearance& appearance, Ped ped);
+int applyClothingSlot(Appearance& appearance, Ped ped, int slot);
 
 } // namespace vestora

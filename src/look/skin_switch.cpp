@@ -6,6 +6,8 @@
 #include "look/player_state.h"
 #include "look/tattoo_apply.h"
 
+#include <algorithm>
+
 namespace vestora {
 
 namespace {
@@ -61,9 +63,11 @@ bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
     // The weapons travel with this change; the held weapon is held again. Each step is kept before the next
     // wait, so a reload of the script at any of them loses nothing.
     CarriedWeapons carried;
+    CarriedCondition condition;
     if (!same) {
         beginChange(switching, newModel, false);
-        carried = takeWeapons(ped, switching.snapshotA, switching.snapshotB, true);
+        carried = takeWeapons(ped, switching.snapshotA, switching.snapshotB, switching.snapshotAmmo, true);
+        condition = readCondition(ped);
         carryInFlight(switching, carried);
     }
 
@@ -77,7 +81,12 @@ bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
 
     const Ped newPed = PLAYER::PLAYER_PED_ID();
     if (!same) {
-        giveCarriedWeapons(newPed, carried, std::nullopt, &switching.snapshotA, &switching.snapshotB);
+        // A change that gave up hands everything back to the ped it came from, even if the game switched
+        // characters meanwhile; one that went through takes it from that ped.
+        if (changed) emptyLeftPed(ped, oldModel, carried);
+        giveCarriedWeapons(changed ? newPed : ped, carried, std::nullopt, &switching.snapshotA,
+                           &switching.snapshotB, &switching.snapshotAmmo);
+        if (changed) applyCondition(newPed, condition);
         endChange(switching);
     }
     if (!changed) {
@@ -110,8 +119,17 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
     return pickModel(appearance, catalogIndex(model), &model, weaponState, switching);
 }
 
+int applyLook(Appearance& appearance, WeaponEntry& weaponState, int row) {
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    int unworn = applyClothing(appearance, ped);
+    unworn += applyFace(appearance, row);
+    unworn += applyTattoos(appearance, row);
+    unworn += applyWeapon(appearance, ped, weaponState);
+    return unworn;
+}
+
 ModelChange changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
-                        SwitchState& switching) {
+                        SwitchState& switching, int* unworn) {
     const std::uint32_t model = appearance.model;
     if (!STREAMING::IS_MODEL_VALID(model) || !STREAMING::IS_MODEL_IN_CDIMAGE(model)) return ModelChange::Done;
     if (load) {
@@ -137,11 +155,8 @@ ModelChange changeModel(Appearance& appearance, WeaponEntry& weaponState, int ro
         waitFrame();
     }
     if (applyAll) {
-        const Ped ped = PLAYER::PLAYER_PED_ID();
-        applyClothing(appearance, ped);
-        applyFace(appearance, row);
-        applyTattoos(appearance, row);
-        applyWeapon(appearance, ped, weaponState);
+        const int left = applyLook(appearance, weaponState, row);
+        if (unworn != nullptr) *unworn = left;
     }
     waitFrame();
     STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
@@ -170,8 +185,9 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
     // The dying ped's weapons, and those waiting in the kept lists (an animal's, or a pick's that ended on a
     // player already down), all come back on the protagonist.
     beginChange(switching, model, true);
-    const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
+    const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, switching.snapshotAmmo, false);
     const CarriedWeaponList keptB = snapshotB;
+    const AmmoPoolList keptAmmo = switching.snapshotAmmo;
     carryInFlight(switching, carried);
     if (waitForModel(model, false) != ModelWait::Loaded) {
         // Still pending: a later pass tries again. What the ped still holds stays on it; an object it gave up
@@ -179,6 +195,7 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
         STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
         snapshotA = carried.objects;
         snapshotB = keptB;
+        switching.snapshotAmmo = keptAmmo;
         endChange(switching);
         return true;
     }
@@ -189,7 +206,8 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
 
     // A protagonist still lying dead or being arrested takes no weapon: they wait in the kept lists, which
     // the script loop hands over once he is free (and which a reload meanwhile keeps).
-    giveCarriedWeapons(PLAYER::PLAYER_PED_ID(), carried, std::nullopt, &snapshotA, &snapshotB);
+    giveCarriedWeapons(PLAYER::PLAYER_PED_ID(), carried, std::nullopt, &snapshotA, &snapshotB,
+                       &switching.snapshotAmmo);
     endChange(switching);
     return true;
 }
@@ -220,6 +238,7 @@ void carryInFlight(SwitchState& switching, const CarriedWeapons& carried) {
     switching.flight.carried = carried;
     switching.snapshotA.clear();
     switching.snapshotB.clear();
+    switching.snapshotAmmo.clear();
     keepNow();
 }
 
@@ -241,10 +260,29 @@ bool settleChangeInFlight(SwitchState& switching) {
         // Loading: the old ped is still the player's, the change is undone. Changed: the new one is, the
         // change is finished. The weapons go to whichever it is.
         giveCarriedWeapons(PLAYER::PLAYER_PED_ID(), flight.carried, std::nullopt, &switching.snapshotA,
-                           &switching.snapshotB);
+                           &switching.snapshotB, &switching.snapshotAmmo);
     }
     endChange(switching);
     return true;
+}
+
+CarriedCondition readCondition(Ped ped) {
+    CarriedCondition condition;
+    condition.armour = PED::GET_PED_ARMOUR(ped);
+    condition.health = ENTITY::GET_ENTITY_HEALTH(ped);
+    condition.maxHealth = ENTITY::GET_ENTITY_MAX_HEALTH(ped);
+    return condition;
+}
+
+void applyCondition(Ped ped, const CarriedCondition& condition) {
+    // A player down is the game's to bring back.
+    if (condition.maxHealth <= 0 || condition.health <= 0 || playerDeadOrArrested()) return;
+    PED::SET_PED_ARMOUR(ped, condition.armour);
+    const std::int64_t max = ENTITY::GET_ENTITY_MAX_HEALTH(ped);
+    const std::int64_t health = std::clamp<std::int64_t>(
+        (std::int64_t{condition.health} * max + condition.maxHealth / 2) / condition.maxHealth, 1,
+        std::max<std::int64_t>(max, 1));
+    ENTITY::SET_ENTITY_HEALTH(ped, static_cast<int>(health), 0, 0);
 }
 
 } // namespace vestora

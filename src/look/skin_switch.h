@@ -34,6 +34,7 @@ struct SwitchState {
     bool restorePending = false;   // the player wears a model that is not a protagonist
     CarriedWeaponList snapshotA;   // kept weapons with their hidden objects
     CarriedWeaponList snapshotB;   // kept weapons carried by their hash, thrown ones as their ammunition
+    AmmoPoolList snapshotAmmo;     // kept rounds by ammunition type, beyond what the player's ped holds
     ChangeInFlight flight;         // the change running now
     friend bool operator==(const SwitchState&, const SwitchState&) = default;
 };
@@ -60,6 +61,17 @@ void endChange(SwitchState& switching);
 // lists while the player cannot hold them. Nothing is given twice. False when nothing was in flight.
 bool settleChangeInFlight(SwitchState& switching);
 
+// What the player carries besides weapons and clothes: the game gives a new ped its model's full health and
+// no armour, so both are read before a change and put back after it, the health as the same share of the new
+// ped's maximum (an animal's differs).
+struct CarriedCondition {
+    std::int32_t armour = 0;
+    std::int32_t health = 0;
+    std::int32_t maxHealth = 0; // 0: nothing was read, nothing is put back
+};
+CarriedCondition readCondition(Ped ped);
+void applyCondition(Ped ped, const CarriedCondition& condition);
+
 // Every pick and load waits at most 5 s for the model to load. One that gives up shows "Model not found.",
 // gives the weapons back to the unchanged ped, leaves the record and returnModel as they were and is false;
 // so does one that sees a cut-scene begin, silently. In the air or knocked over, and for an animal in a
@@ -76,9 +88,13 @@ enum class ModelChange {
     NotLoaded,  // it did not load in time: released, "Model not found." shown, the ped as it was
     SceneBegan, // a cut-scene began while it streamed: released, silently, the ped as it was
 };
-// The new ped takes the seat the old one sat in, when it is still there and free.
+// The new ped takes the seat the old one sat in, when it is still there and free. With applyAll the whole
+// record is put on (applyLook); unworn, when given, receives the count of values the game lacked.
 ModelChange changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
-                        SwitchState& switching);
+                        SwitchState& switching, int* unworn = nullptr);
+// Puts the whole record on the player's ped: clothing, face, tattoos and weapon, each value checked against
+// what the game has. Returns how many values were left off (the record holds what the ped wears instead).
+int applyLook(Appearance& appearance, WeaponEntry& weaponState, int row);
 // The weapons waiting in the kept lists come back on the protagonist with the dying ped's, once he is free
 // again (till then they wait in the kept lists), and the lists are emptied. True when the player was dead or
 // arrested, so the menu starts again from the main bar. A return model that does not load in time leaves the

@@ -5,7 +5,8 @@
 namespace vestora {
 
 // Clears the ped's decorations and adds the record's slots from the lists of tattoo kind (catalogue row)
-// 0..4; any other kind does nothing.
-void applyTattoos(const Appearance& appearance, int kind);
+// 0..4; any other kind does nothing. A slot past its list, or a pair the game does not know, is left off and
+// emptied in the record; the result counts them.
+int applyTattoos(Appearance& appearance, int kind);
 
 } // namespace vestora

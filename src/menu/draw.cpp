@@ -35,6 +35,15 @@ constexpr float kMenuWidth = 812;
 // pixels of the 1280-pixel canvas, a little wider than the game draws most letters, so the box holds them.
 constexpr float kHeadingLetterWidth = 20;
 
+// The same for a letter of the menu's font (0).
+constexpr float kMenuLetterWidth = 34;
+// A menu item: its width and text scale; the grids' cells are items, 204 pixels apart.
+constexpr float kItemWidth = 200;
+constexpr float kItemScale = 0.35f;
+constexpr float kGridStep = 204;
+constexpr int kGridColumns = 5;
+constexpr float kGridRowStep = 34;
+
 // The scale of the area every line is drawn in; 1 outside an open menu's frame.
 float areaScale = 1.0f;
 
@@ -93,6 +102,9 @@ void drawMenuLine(const char* text, float width, float marginY, float top, float
         boxW = fw * areaScale;
     }
     const float ty = ft + fm - kTextLift;
+    // Names come from files: a '~' in one would be read as a formatting code.
+    char plain[2 * kMaxTextComponent + 1];
+    if (text != nullptr && std::strchr(text, '~') != nullptr) text = withoutCodes(text, plain, sizeof plain);
     // The game keeps only the start of a longer component: cut it here, at a whole letter.
     char cut[kMaxTextComponent + 1];
     if (text != nullptr && std::memchr(text, '\0', sizeof cut) == nullptr) {
@@ -119,7 +131,37 @@ void drawMenuLine(const char* text, float width, float marginY, float top, float
 
 void drawMenuItem(const char* text, float marginY, float top, float left, std::uint32_t textColour,
                   std::uint32_t boxColour) {
-    drawMenuLine(text, 200, marginY, top, left, 0, true, textColour, 0.35f, 0, boxColour);
+    drawMenuLine(text, kItemWidth, marginY, top, left, 0, true, textColour, kItemScale, 0, boxColour);
+}
+
+int menuItemLetters() {
+    return static_cast<int>(kItemWidth / (kMenuLetterWidth * kItemScale));
+}
+
+void drawWholeName(const char* name, float left, float top) {
+    constexpr float kWidth = kGridStep * kGridColumns - (kGridStep - kItemWidth);
+    constexpr float kInset = 3;
+    constexpr int kLineLetters = static_cast<int>((kWidth - 2 * kInset) / (kMenuLetterWidth * kItemScale));
+    // A listed name has at most 255 bytes, twice that with its '~' shown: six lines of whole letters hold it.
+    char plain[512];
+    withoutCodes(name, plain, sizeof plain);
+    constexpr int kMostLines = 6;
+    std::size_t lengths[kMostLines];
+    int lines = 0;
+    for (std::size_t at = 0; plain[at] != '\0' && lines < kMostLines; ++lines) {
+        lengths[lines] = leadingBytes(plain + at, kLineLetters, kMaxTextComponent);
+        if (lengths[lines] == 0) break;
+        at += lengths[lines];
+    }
+    const char* piece = plain;
+    for (int k = 0; k < lines; ++k) {
+        char line[kMaxTextComponent + 1];
+        std::memcpy(line, piece, lengths[k]);
+        line[lengths[k]] = '\0';
+        piece += lengths[k];
+        drawMenuLine(line, kWidth, 5, top - kGridRowStep * static_cast<float>(lines - k), left, kInset, false,
+                     kHeadingColours.text, kItemScale, 0, kHeadingColours.box);
+    }
 }
 
 void drawPageHeader(const char* text) {
@@ -152,8 +194,8 @@ void drawNameGrid(int selected, float left, float top, const char* const (&names
         const int column = i / 5;
         const int row = i % 5;
         const ColourPair& colours = i == selected ? kHighlightColours : kNormalColours;
-        drawMenuItem(names[i], 5, top + 34.0f * static_cast<float>(row),
-                     left + 204.0f * static_cast<float>(column), colours.text, colours.box);
+        drawMenuItem(names[i], 5, top + kGridRowStep * static_cast<float>(row),
+                     left + kGridStep * static_cast<float>(column), colours.text, colours.box);
     }
 }
 

@@ -47,6 +47,11 @@ void drawKeyboardTitle(const char* title);
 // The page header's place and style with a box as wide as its text: at least the page header's, at most the
 // menu's width; a longer text is cut at a whole letter and ends in "...".
 void drawFittedHeader(const char* text);
+// Letters of a name that fit in a menu item (a grid's cell), by the estimate of the widest letters.
+int menuItemLetters();
+// A name too long for its cell, whole above the grid whose top-left is (left, top): as many lines as it
+// takes.
+void drawWholeName(const char* name, float left, float top);
 void drawNameGrid(int selected, float left, float top, const SaveNameList& names);
 // The same grid of any 25 names (the look files' pages).
 void drawNameGrid(int selected, float left, float top, const char* const (&names)[kSaveSlots]);

@@ -12,6 +12,7 @@
 #include "screens/category_screens.h"
 #include "screens/save_load.h"
 #include "screens/skin_list.h"
+#include "storage/look_format.h"
 #include "storage/storage.h"
 
 #include <optional>
@@ -26,6 +27,14 @@ namespace {
 
 constexpr std::int32_t kActionIntervalMs = 200;
 
+// The weapon editor gave a weapon for trying only; the player's once the editor ends any other way than Back.
+std::uint32_t weaponOnTrial(const MenuOpening& opening, const Appearance& appearance) {
+    const bool trying = menuMode == MenuMode::Editor &&
+                        isWeaponCategory(opening.cursor.yOf(MenuMode::Categories), opening.row) &&
+                        opening.weaponState.dropOnLeave == 1 && appearance.weapon != kUnarmedHash;
+    return trying ? appearance.weapon : 0;
+}
+
 // Gives the player control back however the menu loop ends: closed, or left by an exception on its way to
 // the script loop's guard. While a cut-scene plays, control is the scene's (whatever closed the menu): the
 // script loop gives it back once the scene is over. The record says which, for a script after a reload.
@@ -36,6 +45,7 @@ class ControlReturn {
     ControlReturn& operator=(const ControlReturn&) = delete;
     ~ControlReturn() {
         try {
+            takeBackTriedWeapon(record_);
             if (!CUTSCENE::IS_CUTSCENE_PLAYING()) {
                 setPlayerControl(PLAYER::PLAYER_ID(), true, 0);
                 record_.menuOpen = false;
@@ -112,6 +122,12 @@ MenuAction pollMenuAction() {
 
 void setPlayerControl(Player player, bool enabled, int flags) {
     PLAYER::SET_PLAYER_CONTROL(player, enabled, flags);
+}
+
+void takeBackTriedWeapon(ScriptRecord& record) {
+    if (record.triedWeapon == 0) return;
+    WEAPON::REMOVE_WEAPON_FROM_PED(PLAYER::PLAYER_PED_ID(), record.triedWeapon);
+    record.triedWeapon = 0;
 }
 
 void drawMainBar(int selected, float left, float top, const char* skinLabel) {
@@ -193,13 +209,19 @@ void drawMenuFrame(const MenuOpening& opening, const Appearance& appearance) {
 }
 
 void followModel(MenuOpening& opening, const Appearance& appearance) {
+    opening.modelLabel[0] = '\0';
     opening.row = catalogIndex(appearance.model);
     opening.skinLabel = pedDisplayName(opening.row);
     if (opening.row >= 0) return;
     // Outside the catalogue: an add-on ped shows its name, and only the game knows whether it is an animal,
     // which gets an animal's categories.
-    if (const AddonPed* addon = findAddonPed(opening.addons, appearance.model))
+    if (const AddonPed* addon = findAddonPed(opening.addons, appearance.model)) {
         opening.skinLabel = addon->label;
+    } else if (const char* name = lookModelName(appearance)) {
+        // An add-on the player installed but did not list, worn from a shared look: its name from the file.
+        appendText(opening.modelLabel, sizeof opening.modelLabel, name);
+        opening.skinLabel = opening.modelLabel;
+    }
     if (!PED::IS_PED_HUMAN(PLAYER::PLAYER_PED_ID())) opening.row = kOutsideAnimalRow;
 }
 
@@ -340,6 +362,7 @@ void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo) {
             waitForAction(opening, appearance, record.hotkey, openingHeld, heldCombo, record.camera);
         if (!action) break; // for the switch back, or a cut-scene
         const bool closing = handleAction(*action, opening, appearance, record.switching);
+        record.triedWeapon = weaponOnTrial(opening, appearance);
         if (!closing) frameFace(record, opening);
         keepRecord(record);
         if (closing) break;

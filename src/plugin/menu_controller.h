@@ -23,11 +23,12 @@ struct MenuOpening {
     SaveNameList saveNames{};
     LookPages looks; // the save/load grid's page and the look files, listed when a grid opens
     char title[32] = "";
-    AddonPedList addons;        // the player's add-on peds, read at opening
-    SkinFind find;              // the skin list's found list, while one is shown
-    const char* skinLabel = ""; // display name of the current catalogue row or add-on ped
-    int row = -1;               // catalogue row of the current model (kOutsideAnimalRow: an add-on animal)
-    float screenWidth = 1280;   // resolution read once at opening, for the layout
+    AddonPedList addons;                  // the player's add-on peds, read at opening
+    SkinFind find;                        // the skin list's found list, while one is shown
+    const char* skinLabel = "";           // display name of the current catalogue row or add-on ped
+    char modelLabel[kModelNameSize] = ""; // the skin label of a model only a look file named
+    int row = -1;             // catalogue row of the current model (kOutsideAnimalRow: an add-on animal)
+    float screenWidth = 1280; // resolution read once at opening, for the layout
     float screenHeight = 720;
     float areaScale = 1; // menuAreaScale of the aspect ratio read at opening
 };
@@ -57,6 +58,9 @@ bool menuCanOpen();
 void runMenu(ScriptRecord& record, Appearance& appearance, PadCombo heldCombo = {});
 MenuAction pollMenuAction();
 void setPlayerControl(Player player, bool enabled, int flags);
+// A weapon being tried in the weapon editor when the editor ended by a death, an arrest, a cut-scene or the
+// host's reload (record.triedWeapon) leaves the player, and the record forgets it.
+void takeBackTriedWeapon(ScriptRecord& record);
 
 // The row, the skin label and the group of the record's model, after an opening, a pick or a load.
 void followModel(MenuOpening& opening, const Appearance& appearance);

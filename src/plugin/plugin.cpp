@@ -74,6 +74,8 @@ void startRecord(ScriptRecord& record) {
     });
     // A change the stopped script was making: the weapons go to the player.
     guarded([&] { settleChangeInFlight(record.switching); });
+    // A weapon the stopped script's editor gave only for trying.
+    guarded([&] { takeBackTriedWeapon(record); });
     // A close-up the stopped script left would hold the player's view for ever.
     guarded([&] { releaseFaceCamera(record.camera); });
     record.hotkey = kDefaultHotkey;
@@ -142,7 +144,8 @@ void scriptMain() {
     for (;;) {
         guarded([&] { giveOwedControl(record); });
         guarded([&] {
-            if (!switching.restorePending) giveWaitingWeapons(switching.snapshotA, switching.snapshotB);
+            if (!switching.restorePending)
+                giveWaitingWeapons(switching.snapshotA, switching.snapshotB, switching.snapshotAmmo);
         });
         guarded([&] {
             const bool byKey = takeKeyRelease(record.hotkey);

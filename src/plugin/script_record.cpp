@@ -103,6 +103,17 @@ bool readWeapon(const Values& v, CarriedWeaponList& list) {
     return list.push(c); // one past the room is dropped
 }
 
+// Kept rounds: a field for each ammunition type, with its rounds.
+void writePools(Writer& w, const char* name, const AmmoPoolList& pools) {
+    for (const AmmoPool& pool : pools) w.field(name, pool.type, asWord(pool.rounds));
+}
+bool readPool(const Values& v, AmmoPoolList& pools) {
+    const AmmoPool pool{v.at(0), asInt(v.at(1))};
+    // A type the list holds already would be given twice.
+    if (pool.type == 0 || pool.rounds < 0 || pools.find(pool.type) != nullptr) return false;
+    return pools.push(pool);
+}
+
 using FieldRead = bool (*)(const Values&, ScriptRecord&);
 using FieldWrite = void (*)(Writer&, const char* name, const ScriptRecord&);
 struct Field {
@@ -135,6 +146,9 @@ constexpr Field kFields[] = {
     {"keyboard",
      [](const Values& v, ScriptRecord& r) { return v.flag(0, r.keyboardOpen); },
      [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.keyboardOpen); }},
+    {"tried",
+     [](const Values& v, ScriptRecord& r) { r.triedWeapon = v.at(0); return true; },
+     [](Writer& w, const char* n, const ScriptRecord& r) { if (r.triedWeapon != 0) w.field(n, r.triedWeapon); }},
     {"camera-on",
      [](const Values& v, ScriptRecord& r) { return v.flag(0, r.cameraEnabled); },
      [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.cameraEnabled); }},
@@ -160,8 +174,11 @@ constexpr Field kFields[] = {
     {"kept-b",
      [](const Values& v, ScriptRecord& r) { return readWeapon(v, r.switching.snapshotB); },
      [](Writer& w, const char* n, const ScriptRecord& r) { writeWeapons(w, n, r.switching.snapshotB); }, true},
+    {"kept-ammo",
+     [](const Values& v, ScriptRecord& r) { return readPool(v, r.switching.snapshotAmmo); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { writePools(w, n, r.switching.snapshotAmmo); }, true},
     // A change in flight: its step, whether it is the switch back, the model it changes to; the weapon held,
-    // and the weapons it carries.
+    // the weapons it carries and their rounds.
     {"change",
      [](const Values& v, ScriptRecord& r) {
          ChangeInFlight& f = r.switching.flight;
@@ -185,6 +202,10 @@ constexpr Field kFields[] = {
     {"carry-b",
      [](const Values& v, ScriptRecord& r) { return readWeapon(v, r.switching.flight.carried.byHash); },
      [](Writer& w, const char* n, const ScriptRecord& r) { writeWeapons(w, n, r.switching.flight.carried.byHash); }, true},
+    // What each ammunition type's pool is to be once the carried weapons are back.
+    {"carry-ammo",
+     [](const Values& v, ScriptRecord& r) { return readPool(v, r.switching.flight.carried.pools); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { writePools(w, n, r.switching.flight.carried.pools); }, true},
 };
 // clang-format on
 

@@ -21,6 +21,9 @@ struct ScriptRecord {
     // The menu took the player's control and has not given it back yet: it is open, or a cut-scene closed it
     // and the game holds control until the scene ends.
     bool menuOpen = false;
+    // A weapon given only for trying in the weapon editor, which whatever ends the editor takes back (a new
+    // script after a reload too); 0: none.
+    std::uint32_t triedWeapon = 0;
 
     // The close-up of the face in the face editors: "Camera: off" turns it off; the camera while one exists,
     // which whatever ends the menu, or a new script after a reload, hands back (releaseFaceCamera).

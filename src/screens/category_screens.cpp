@@ -170,4 +170,9 @@ bool isFaceCategory(int position, int row) {
     return faceGroup && screen->label <= 4;
 }
 
+bool isWeaponCategory(int position, int row) {
+    const CategoryScreen* screen = categoryScreen(position, row);
+    return screen != nullptr && screen->handleKey == kWeapon.handleKey;
+}
+
 } // namespace vestora

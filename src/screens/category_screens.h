@@ -48,5 +48,7 @@ int landingRowBefore(int position, int row);
 // Whether category `position` edits the face, so its editor brings the camera to it: Base Face, Face Shape
 // and Face Detail of the freemode characters, Face and Hair of the protagonists.
 bool isFaceCategory(int position, int row);
+// Whether category `position` is the weapon editor.
+bool isWeaponCategory(int position, int row);
 
 } // namespace vestora

@@ -21,8 +21,6 @@ namespace {
 constexpr int kHairItem = -2;
 constexpr int kEyeItem = -1;
 constexpr int kHairSlot = 2; // the hair's clothing slot, kept in step with the hair fields
-constexpr std::uint32_t kEyeColours = 32;
-constexpr std::uint32_t kMaxOpacity = 20;
 constexpr int kFemaleRows = 13;
 constexpr int kMaleRows = 14;
 
@@ -33,12 +31,6 @@ int rowCount(int modelRow) {
 // Overlay entries with a colour of their own: eyebrow, beard, chest hair, blush, lipstick.
 bool hasColour(int item) {
     return item == 0 || item == 1 || item == 2 || item == 11 || item == 12;
-}
-
-std::uint32_t overlayColourCount(int item) {
-    if (item == 12) return 39;
-    if (item == 11) return 27;
-    return 28;
 }
 
 const char* itemLabel(int item) {

@@ -20,8 +20,6 @@ const char* const faceFeatureLabels[kFaceFeatures] = {
 namespace {
 
 constexpr int kBaseFaceRows = 4;
-constexpr int kMixMax = 16;
-constexpr int kFeatureMax = 10;
 
 // The parent lists: mothers are heads of types 1 and 3, fathers of types 0 and 2. Asked anew each time.
 int motherCount() {

@@ -12,6 +12,7 @@
 #include "storage/look_format.h"
 #include "storage/save_slots.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -43,10 +44,29 @@ SaveLoadResult selectLookCell(int cell, Appearance& appearance, MenuCursor& curs
     if (operation == kSaveItem) {
         menuMode = MenuMode::MainBar;
         char typed[kMaxResultBytes + 1];
-        if (askOnScreenKeyboard("Look Name", name != nullptr ? name : "", kLookNameLetters, typed,
-                                sizeof typed) &&
-            typed[0] != '\0' && saveLookFile(typed, appearance, addons))
+        // A listed name longer than a typed one may be is offered whole, so that keeping it keeps the file.
+        const int maxLetters =
+            name != nullptr ? std::max(kLookNameLetters, letterCount(name)) : kLookNameLetters;
+        if (!askOnScreenKeyboard("Look Name", name != nullptr ? name : "", maxLetters, typed, sizeof typed)) {
+            showNotification("Save failed.");
+            return SaveLoadResult::Nothing;
+        }
+        const LookSave save = saveLookInCell(typed, name, pages.files, appearance, addons);
+        switch (save.outcome) {
+        case LookSave::Outcome::Saved:
+            if (save.numbered) {
+                char message[kLookNameSize + 16] = "Saved as ";
+                appendText(message, sizeof message, save.name.c_str());
+                appendText(message, sizeof message, ".");
+                showNotification(message);
+            }
             return SaveLoadResult::Saved;
+        case LookSave::Outcome::Full:
+            showNotification("2000 look files: move some out of VestoraLooks to save more.");
+            return SaveLoadResult::Nothing;
+        case LookSave::Outcome::NoName:
+        case LookSave::Outcome::Failed: break;
+        }
         showNotification("Save failed.");
         return SaveLoadResult::Nothing;
     }
@@ -165,11 +185,13 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
 
     // The held weapon is asked only so that a load that gives up can hand it back as it was.
     beginChange(switching, loaded.model, false);
-    CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
+    CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, switching.snapshotAmmo, true);
+    const CarriedCondition condition = readCondition(oldPed);
     carryInFlight(switching, carried);
-    const ModelChange change = changeModel(loaded, weaponState, row, true, true, switching);
+    int unworn = 0;
+    const ModelChange change = changeModel(loaded, weaponState, row, true, true, switching, &unworn);
     if (change != ModelChange::Done) {
-        giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
+        giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB, &switching.snapshotAmmo);
         endChange(switching);
         returnModel = returnBefore;
         weaponState = weaponBefore;
@@ -179,9 +201,13 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     appearance = loaded;
     carried.held.reset(); // the saved weapon is held
     const Ped newPed = PLAYER::PLAYER_PED_ID();
-    giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB);
+    emptyLeftPed(oldPed, current, carried);
+    giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB, &switching.snapshotAmmo);
     endChange(switching);
+    applyCondition(newPed, condition);
     rememberPed(appearance, newPed);
+    // The record holds what the ped wears, so a save writes no value the game could not use.
+    if (unworn > 0) showNotification("Some clothing of this look is not in your game.");
 }
 
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching) {
@@ -189,6 +215,8 @@ void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, Switch
 }
 
 int lookPageCount(int fileCount) {
+    // A full list offers no empty cell: a file saved into it would not be listed.
+    if (fileCount >= kMaxLookFiles) return 1 + (kMaxLookFiles + kGridCells - 1) / kGridCells;
     return 1 + fileCount / kGridCells + 1;
 }
 
@@ -202,10 +230,13 @@ void drawLookPage(const LookPages& pages, int selected, float left, float top) {
     char header[64] = "Looks: ";
     appendText(header, sizeof header,
                counterLabel("Page ", pages.page + 1, lookPageCount(pages.files.count)).text);
-    drawPageHeader(header);
-    // A name longer than a slot's is shown cut, at a whole letter.
-    char shown[kGridCells][kSaveNameSize];
+    drawFittedHeader(header);
+    // A name longer than a cell is cut at a whole letter and ends in "..."; the highlighted one shows whole
+    // above the grid, so that names differing late can be told apart.
+    const int cellLetters = menuItemLetters();
+    char shown[kGridCells][kMaxTextComponent + 1];
     const char* cells[kGridCells];
+    const char* whole = nullptr;
     const int first = (pages.page - 1) * kGridCells;
     for (int i = 0; i < kGridCells; ++i) {
         const int index = first + i;
@@ -213,14 +244,13 @@ void drawLookPage(const LookPages& pages, int selected, float left, float top) {
             cells[i] = " ";
             continue;
         }
-        const std::string_view name = pages.files[index];
-        const std::size_t length =
-            name.size() < kSaveNameSize ? name.size() : wholeLetterLength(name.data(), kSaveNameSize - 1);
-        std::memcpy(shown[i], name.data(), length);
-        shown[i][length] = '\0';
+        const char* name = pages.files[index];
+        fitText(name, cellLetters, shown[i], sizeof shown[i]);
         cells[i] = shown[i];
+        if (i == selected && std::strcmp(shown[i], name) != 0) whole = name;
     }
     drawNameGrid(selected, left, top, cells);
+    if (whole != nullptr) drawWholeName(whole, left, top);
 }
 
 SaveLoadResult handleSaveLoadKey(MenuAction action, Appearance& appearance, MenuCursor& cursor,

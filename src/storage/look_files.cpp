@@ -1,5 +1,7 @@
 #include "storage/look_files.h"
 
+#include "common/text.h"
+#include "common/text_decoder.h"
 #include "host/file_system.h"
 #include "host/notification.h"
 #include "storage/look_format.h"
@@ -40,7 +42,7 @@ bool listEntry(void* context, const char* entry, bool isFile) {
     if (!isFile || !hasLookExtension(name)) return true;
     const std::string_view stem = name.substr(0, name.size() - kLookExtension.size());
     // A name that is no UTF-8 could not be drawn, typed, or given to Windows.
-    if (stem.size() >= kLookNameSize || !isUtf8(stem)) return true;
+    if (stem.size() >= kLookNameSize || !isUtf8(stem) || isDeviceName(stem)) return true;
     for (char c : stem)
         if (static_cast<unsigned char>(c) < 0x20) return true; // a line break would break the grid's line
     if (!list.room) list.room = std::make_unique<LookFileList::Room>();
@@ -51,10 +53,31 @@ bool listEntry(void* context, const char* entry, bool isFile) {
     return list.count < kMaxLookFiles;
 }
 
-struct FileBytes {
+// The file's text in UTF-8, however it was written.
+struct FileText {
+    TextDecoder decoder;
     std::string text;
+    std::size_t bytes = 0;
     bool tooLarge = false;
+    void append(const TextDecoder::Out& out) {
+        text.append(reinterpret_cast<const char*>(out.bytes), static_cast<std::size_t>(out.size));
+    }
 };
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowered(a[i]) != lowered(b[i])) return false;
+    return true;
+}
+
+// A name no look has: neither listed nor reached on the disk (where a short name may reach another file).
+bool freeName(const LookFileList& list, const std::string& name) {
+    return findLookFile(list, name) < 0 && !fs::exists(lookFilePath(name).c_str());
+}
+
+// Bounds the search for a free numbered name; a folder that full is refused long before.
+constexpr int kMostNumbers = kMaxLookFiles + 100;
 
 } // namespace
 
@@ -76,23 +99,74 @@ std::string lookFilePath(std::string_view name) {
     return path;
 }
 
-bool saveLookFile(std::string_view typedName, const Appearance& appearance, const AddonPedList& addons) {
-    const std::string path = lookFilePath(safeLookName(typedName));
+int findLookFile(const LookFileList& list, std::string_view name) {
+    for (int i = 0; i < list.count; ++i)
+        if (sameIgnoringCase(list[i], name)) return i;
+    return -1;
+}
+
+LookSave saveLookInCell(std::string_view typed, const char* chosen, const LookFileList& list,
+                        const Appearance& appearance, const AddonPedList& addons) {
+    LookSave save;
+    const auto write = [&](std::string name) {
+        save.outcome =
+            writeLookFile(name, appearance, addons) ? LookSave::Outcome::Saved : LookSave::Outcome::Failed;
+        save.name = std::move(name);
+        return save;
+    };
+    // The cell's own name, as listed: that file, even past the letters a typed name keeps.
+    if (chosen != nullptr && typed == chosen) return write(chosen);
+    const std::string safe = safeLookName(typed);
+    if (safe.empty()) {
+        save.outcome = LookSave::Outcome::NoName;
+        return save;
+    }
+    if (chosen != nullptr && sameIgnoringCase(safe, chosen)) return write(chosen);
+    const int listed = findLookFile(list, safe);
+    // Another look's own name, typed as it is: replaced as asked.
+    if (listed >= 0 && safe == typed) return write(list[listed]);
+    if (list.count >= kMaxLookFiles) {
+        save.outcome = LookSave::Outcome::Full;
+        return save;
+    }
+    if (listed < 0 && !fs::exists(lookFilePath(safe).c_str())) return write(safe);
+    for (int number = 2; number < kMostNumbers; ++number) {
+        std::string name = safe;
+        name += ' ';
+        name += formatInt(number).text;
+        if (!freeName(list, name)) continue;
+        save.numbered = true;
+        return write(std::move(name));
+    }
+    return save;
+}
+
+bool writeLookFile(std::string_view fileName, const Appearance& appearance, const AddonPedList& addons) {
+    const std::string path = lookFilePath(fileName);
     return fs::makeFolder(kLookFolder) && fs::replaceFile(path.c_str(), writeLookText(appearance, addons));
 }
 
 bool loadLookFile(std::string_view name, Appearance& appearance) {
-    FileBytes bytes;
+    FileText file;
     const fs::ReadStatus status = fs::readChunks(
         lookFilePath(name).c_str(), kMaxLookFileBytes + 1,
         [](void* context, const char* data, std::size_t size) {
-            auto& read = *static_cast<FileBytes*>(context);
-            read.text.append(data, size);
-            read.tooLarge = read.text.size() > kMaxLookFileBytes;
-            return !read.tooLarge;
+            auto& read = *static_cast<FileText*>(context);
+            read.bytes += size;
+            read.tooLarge = read.bytes > kMaxLookFileBytes;
+            if (read.tooLarge) return false;
+            for (std::size_t i = 0; i < size; ++i)
+                read.append(read.decoder.next(static_cast<unsigned char>(data[i])));
+            return true;
         },
-        &bytes);
-    if (status == fs::ReadStatus::Ok && !bytes.tooLarge && readLookText(bytes.text, appearance)) return true;
+        &file);
+    // Vestora could not get at the bytes: it cannot say they are damaged.
+    if (status != fs::ReadStatus::Ok) {
+        showNotification("Look file not found.");
+        return false;
+    }
+    file.append(file.decoder.finish());
+    if (!file.tooLarge && readLookText(file.text, appearance)) return true;
     showNotification("Damaged look file.");
     return false;
 }

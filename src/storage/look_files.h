@@ -29,16 +29,41 @@ struct LookFileList {
 };
 
 // Reads the folder's look files into list (its old entries dropped): files ending in ".txt" whose names are
-// UTF-8. A missing folder gives an empty list and no message.
+// UTF-8, and no device's name (COM1.txt made elsewhere would be the serial port here). A missing folder
+// gives an empty list and no message.
 void listLookFiles(LookFileList& list);
+// The sorted position of a listed name, case ignored as Windows ignores it for these letters; -1 when none.
+int findLookFile(const LookFileList& list, std::string_view name);
 // The path of a look file name, inside the folder.
 std::string lookFilePath(std::string_view name);
-// Saves the look in the file of the typed name's safe form (see safeLookName), replacing a file of that name
-// in one step; the folder is made at the first save. False when it cannot be written: then any file of that
-// name is as it was.
-bool saveLookFile(std::string_view typedName, const Appearance& appearance, const AddonPedList& addons);
-// Reads a listed look file into the record, or leaves the record untouched and shows "Damaged look file.":
-// the file is gone or cannot be read, is larger than a look file is, or is no look.
+
+// A save into a cell of the grid's look pages.
+struct LookSave {
+    enum class Outcome {
+        Saved,  // written as name
+        NoName, // nothing but blanks and dots was typed
+        Full,   // the list holds kMaxLookFiles: a new file would not be listed
+        Failed, // the file could not be written; any file of that name is as it was
+    };
+    Outcome outcome = Outcome::Failed;
+    std::string name;      // the file's name without ".txt"
+    bool numbered = false; // a number was put after the name, so that no other look is replaced
+};
+// The name typed for a cell (chosen: the cell's listed name, nullptr for an empty cell) decides the file:
+// the cell's own file when the name is the cell's (whole, whatever its length) or is made the cell's by
+// safeLookName; the listed file of the typed name, replaced as the player asked; otherwise a new file of
+// the safe name. A name that reaches a file the list does not have under it (a short name such as
+// BEACHD~1, a file copied in meanwhile), or whose safe form differs from what was typed and is another
+// look's, takes the first free "<name> 2", "<name> 3", ... instead: no other look is replaced unasked.
+LookSave saveLookInCell(std::string_view typed, const char* chosen, const LookFileList& list,
+                        const Appearance& appearance, const AddonPedList& addons);
+// Saves the look in the file of that exact name (no other check), replacing it in one step; the folder is
+// made at the first save. False when it cannot be written: then any file of that name is as it was.
+bool writeLookFile(std::string_view fileName, const Appearance& appearance, const AddonPedList& addons);
+// Reads a listed look file into the record, or leaves the record untouched and says why: "Look file not
+// found." when the file cannot be had (gone since the listing, held open by another program, not ours to
+// read), "Damaged look file." when it is larger than a look file is or holds no look. UTF-8 with or
+// without its mark, or UTF-16 with its mark.
 bool loadLookFile(std::string_view name, Appearance& appearance);
 
 } // namespace vestora

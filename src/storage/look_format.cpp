@@ -103,6 +103,8 @@ constexpr bool keysDistinct() {
 static_assert(keysDistinct(), "every key has a place, no colon, and differs from the others in any case");
 
 constexpr std::string_view kNone = "none";
+// No component slot has it: stands for a named component the weapon does not take.
+constexpr std::uint32_t kUnfittableComponentBit = 1u << 31;
 
 // [SECTION] Values
 
@@ -191,12 +193,14 @@ bool nameFits(const char* name, std::uint32_t hash) {
     return name != nullptr && name[0] != '\0' && !looksNumeric(name) && nameHash(name) == hash;
 }
 
-std::string modelText(std::uint32_t model, const AddonPedList& addons) {
+std::string modelText(const Appearance& a, const AddonPedList& addons) {
+    const std::uint32_t model = a.model;
     const int row = catalogIndex(model);
     if (below(row, kPedRows) && nameFits(pedModelName(row), model)) return pedModelName(row);
     if (const AddonPed* addon = findAddonPed(addons, model);
         addon != nullptr && nameFits(addon->modelName, model))
         return addon->modelName;
+    if (const char* name = lookModelName(a)) return name;
     return formatUint(model).text;
 }
 
@@ -382,7 +386,30 @@ void readComponents(LookReader& in, std::uint32_t weapon, std::uint32_t& mask) {
             continue;
         }
         const int slot = componentSlotNamed(entry, word);
-        if (slot >= 0) mask |= 1u << slot; // another weapon's component fits nothing here
+        // Another weapon's component fits nothing here: it keeps a bit no slot has, so the load can say so.
+        mask |= slot >= 0 ? 1u << slot : kUnfittableComponentBit;
+    }
+}
+
+// Face values as the editors keep them, where the range is the same in every game; the game's own ranges
+// (parents, hair colours, overlay variants) are kept when the look is put on.
+void clampFace(Appearance& a) {
+    const auto into = [](std::int64_t value, std::int64_t low, std::int64_t high) {
+        return value < low ? low : value > high ? high : value;
+    };
+    a.mother = static_cast<std::int32_t>(into(a.mother, 0, a.mother));
+    a.father = static_cast<std::int32_t>(into(a.father, 0, a.father));
+    a.faceMix = static_cast<std::uint32_t>(into(a.faceMix, 0, kMixMax));
+    a.skinMix = static_cast<std::uint32_t>(into(a.skinMix, 0, kMixMax));
+    for (std::int32_t& feature : a.faceFeatures)
+        feature = static_cast<std::int32_t>(into(feature, -kFeatureMax, kFeatureMax));
+    a.eyeColor = static_cast<std::uint32_t>(into(a.eyeColor, 0, kEyeColours - 1));
+    for (int o = 0; o < kOverlays; ++o) {
+        OverlayEntry& overlay = a.overlays[static_cast<std::size_t>(o)];
+        overlay.index = static_cast<std::int32_t>(into(overlay.index, -1, overlay.index));
+        const std::uint32_t colours = overlayColourCount(o);
+        if (colours > 0) overlay.color = static_cast<std::uint32_t>(into(overlay.color, 0, colours - 1));
+        overlay.opacity = static_cast<std::uint32_t>(into(overlay.opacity, 0, kMaxOpacity));
     }
 }
 
@@ -411,7 +438,7 @@ std::string writeLookText(const Appearance& a, const AddonPedList& addons) {
     out.reserve(2048);
     out += kLookFirstLine;
     out += "\r\n";
-    putLine(out, kKeys.keys[kModelKey], modelText(a.model, addons));
+    putLine(out, kKeys.keys[kModelKey], modelText(a, addons));
     for (int s = 0; s < kClothingSlots; ++s) {
         std::string value = formatInt(a.drawables[static_cast<std::size_t>(s)]).text;
         putWord(value, formatInt(a.textures[static_cast<std::size_t>(s)]).text);
@@ -452,8 +479,15 @@ bool readLookText(std::string_view text, Appearance& appearance) {
     FoundValues values;
     if (!findValues(text, values) || !values.found[kModelKey]) return false;
     std::uint32_t model = 0;
-    if (!wordHash(Words{values.value[kModelKey]}.next(), model)) return false;
+    const std::string_view modelWord = Words{values.value[kModelKey]}.next();
+    if (!wordHash(modelWord, model)) return false;
     Appearance a = lookDefaults(model);
+    // Kept for a model the catalogue does not name: an add-on the player's list may not have.
+    if (!looksNumeric(modelWord) && catalogIndex(model) < 0 &&
+        modelWord.size() < static_cast<std::size_t>(kModelNameSize)) {
+        modelWord.copy(a.modelName, modelWord.size());
+        a.modelName[modelWord.size()] = '\0';
+    }
     // Never saved: the ped the record last described stays the caller's.
     a.describedPed = appearance.describedPed;
     a.describedModel = appearance.describedModel;
@@ -496,6 +530,7 @@ bool readLookText(std::string_view text, Appearance& appearance) {
             in.readUnsignedWord(words, overlay.color);
             in.readUnsignedWord(words, overlay.opacity);
         }
+        clampFace(a);
     }
     if (!in.ok()) return false;
     a.tattoosKept = wearsTattoos(row);
@@ -561,7 +596,29 @@ constexpr std::string_view kDeviceNames[] = {
     "LPT2", "LPT3",        "LPT4",        "LPT5",        "LPT6",        "LPT7",    "LPT8",
     "LPT9", "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3"};
 
+// The device name a file name starts with (before a dot and blanks), or "".
+std::string_view deviceNameOf(std::string_view name) {
+    std::string_view base = name.substr(0, name.find('.'));
+    while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
+    for (std::string_view device : kDeviceNames)
+        if (equalsIgnoringCase(base, device)) return device;
+    return {};
+}
+
+std::size_t deviceNameBytes(std::string_view name) {
+    return deviceNameOf(name).size();
+}
+
 } // namespace
+
+bool isDeviceName(std::string_view name) {
+    return !deviceNameOf(name).empty();
+}
+
+const char* lookModelName(const Appearance& appearance) {
+    const char* name = appearance.modelName;
+    return nameFits(name, appearance.model) ? name : nullptr;
+}
 
 bool isUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -588,16 +645,7 @@ std::string safeLookName(std::string_view typed) {
     // Windows drops them from a name, so "x." and "x" would be one file.
     while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
     // A device name stands for the device, also before a dot and blanks: "NUL .txt" is NUL.
-    const std::string_view whole = name;
-    std::string_view base = whole.substr(0, whole.find('.'));
-    while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
-    for (std::string_view device : kDeviceNames) {
-        if (equalsIgnoringCase(base, device)) {
-            name.insert(device.size(), 1, '_');
-            break;
-        }
-    }
-    if (name.empty()) name = "Look";
+    if (isDeviceName(name)) name.insert(deviceNameBytes(name), 1, '_');
     return name;
 }
 

@@ -15,7 +15,10 @@
 //
 // Reading ignores keys it does not know and lines without a colon; a key that is missing takes the model's
 // default; a value that is no number where one belongs, or outside 32 bits, makes the file unreadable, as it
-// makes a slot damaged; any other value is taken as written (the editors step it back into range).
+// makes a slot damaged. Face values past what the editors allow are brought to the nearer end (mixes, face
+// features, eye colour, overlay colours and opacity; parents and overlay variants below their first); a
+// component of another weapon keeps a bit of no slot; the rest is checked against the game when the look is
+// put on.
 #include "look/addon_peds.h"
 #include "look/appearance.h"
 
@@ -46,8 +49,16 @@ bool readLookText(std::string_view text, Appearance& appearance);
 // The file name (without ".txt") a typed name is saved under. Never a path: the characters Windows forbids
 // in names (< > : " / \ | ? * and control characters) and bytes that are no UTF-8 become '_'; trailing dots
 // and blanks go; a device name (CON, PRN, AUX, NUL, COM0-9, LPT0-9, with or without an extension) gets a '_'
-// after it; at most 32 letters are kept; what ends up empty is "Look". Letters of any script stay as typed.
+// after it; at most 32 letters are kept. Letters of any script stay as typed. Empty for a name of nothing
+// but blanks and dots: no name at all.
 std::string safeLookName(std::string_view typed);
+
+// The model's name a look file gave the record (Appearance::modelName) while it still names the record's
+// model; nullptr otherwise.
+const char* lookModelName(const Appearance& appearance);
+
+// Whether Windows takes the file name (with or without its extension) for a device: CON, NUL, COM1, ...
+bool isDeviceName(std::string_view name);
 
 // Whether the text is UTF-8 throughout, as Windows takes it for a file name.
 bool isUtf8(std::string_view text);

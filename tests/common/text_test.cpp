@@ -94,4 +94,35 @@ TEST(text_test, a_text_too_long_for_its_room_ends_in_dots) {
     }
 }
 
+// A '~' never reaches the game as the start of a code; the copy stays within its room at a whole letter.
+TEST(text_test, tildes_are_shown_not_read) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t size;
+        std::string shown;
+    };
+    const std::string t = kShownTilde;
+    const Case cases[] = {
+        {"none", "Beach Day", 64, "Beach Day"},
+        {"a code", "Red ~r~ look", 64, "Red " + t + "r" + t + " look"},
+        {"alone at the end", "x~", 64, "x" + t},
+        {"no room for the last", "ab~", 4, "ab"},
+        {"a letter cut", "~" + times(3, kE), 6, t + kE},
+    };
+    for (const Case& c : cases) {
+        char out[64];
+        withoutCodes(c.text.c_str(), out, c.size);
+        EXPECT_EQ(std::string(out), c.shown) << c.what;
+    }
+}
+
+TEST(text_test, leading_bytes_keep_both_bounds) {
+    EXPECT_EQ(leadingBytes("abcdef", 4, 99), 4u);
+    EXPECT_EQ(leadingBytes("abcdef", 10, 3), 3u);
+    EXPECT_EQ(leadingBytes(times(5, kEuro).c_str(), 10, 7), 6u); // never half a letter
+    EXPECT_EQ(leadingBytes("", 4, 4), 0u);
+    EXPECT_EQ(letterCount(times(3, kEuro).c_str()), 3);
+}
+
 } // namespace

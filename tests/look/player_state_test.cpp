@@ -82,9 +82,10 @@ TEST_F(PlayerStateTest, TheSeatThePlayerSitsIn) {
 
 // The new ped goes back into the seat only while the vehicle is there, the same one, and the seat is free.
 TEST_F(PlayerStateTest, SeatedAgainOnlyIntoTheSameVehiclesFreeSeat) {
-    enum class Meanwhile { Nothing, Gone, Taken, AnotherEntity };
-    for (const Meanwhile meanwhile :
-         {Meanwhile::Nothing, Meanwhile::Gone, Meanwhile::Taken, Meanwhile::AnotherEntity}) {
+    // AnotherVehicle: the car is gone and the game gave its handle to another, its seat free.
+    enum class Meanwhile { Nothing, Gone, Taken, AnotherEntity, AnotherVehicle };
+    for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::Gone, Meanwhile::Taken,
+                                      Meanwhile::AnotherEntity, Meanwhile::AnotherVehicle}) {
         SCOPED_TRACE(static_cast<int>(meanwhile));
         startWorld("player_zero");
         const std::int32_t car = world().spawnVehicle("sultan", 4);
@@ -96,6 +97,10 @@ TEST_F(PlayerStateTest, SeatedAgainOnlyIntoTheSameVehiclesFreeSeat) {
         if (meanwhile == Meanwhile::Taken) stranger = world().seatStrangerIn(car, 0);
         if (meanwhile == Meanwhile::AnotherEntity)
             seat.vehicle = world().playerPed; // its handle went to a ped
+        if (meanwhile == Meanwhile::AnotherVehicle) {
+            world().removeVehicle(car);
+            world().spawnVehicle("taxi", 4, false, car);
+        }
 
         const bool seated = seatAgain(PLAYER::PLAYER_PED_ID(), seat);
         EXPECT_EQ(seated, meanwhile == Meanwhile::Nothing);

@@ -114,7 +114,7 @@ TEST_F(TattooApplyTest, ClearsThenAddsFilledSlotsInSlotOrder) {
     record.tattoos[13] = {0, 1};  // left leg, FM_Tat_Award_M_009
     record.tattoos[0] = {35, 2};  // torso, the second MP_Bea_M_Stom_000
     record.tattoos[8] = {12, 5};  // face, FM_Hip_M_Tat_021
-    record.tattoos[15] = {0, 8};  // hair: no list, added with overlay hash 0
+    record.tattoos[15] = {0, 8};  // hair: no list, so no pair the game knows: skipped
     record.tattoos[1] = {3, -1};  // no collection: skipped
     record.tattoos[2] = {-1, 2};  // no overlay: skipped
     record.tattoos[3] = {82, 2};  // past the torso list (a damaged save): skipped
@@ -126,17 +126,34 @@ TEST_F(TattooApplyTest, ClearsThenAddsFilledSlotsInSlotOrder) {
         {nameHash("mpBeach_overlays"), nameHash("MP_Bea_M_Stom_000")},
         {nameHash("mpHipster_overlays"), nameHash("FM_Hip_M_Tat_021")},
         {nameHash("multiplayer_overlays"), nameHash("FM_Tat_Award_M_009")},
-        {nameHash("hairOverlay"), 0},
     };
     EXPECT_EQ(player().decorations, expected);
+    EXPECT_TRUE(game->world.valuesOutOfRange.empty());
+    // The slots left off are emptied: the record holds what the ped wears.
+    for (int slot : {15, 3, 14})
+        EXPECT_EQ(record.tattoos[static_cast<std::size_t>(slot)], (TattooSlot{-1, -1}));
 
     const std::vector<std::uint64_t> hashes = calledHashes();
     ASSERT_GE(hashes.size(), 2u);
     EXPECT_EQ(hashes[0], kPlayerPedId);
     EXPECT_EQ(hashes[1], kClearDecorations);
     for (std::size_t i = 2; i < hashes.size(); ++i) {
-        EXPECT_TRUE(hashes[i] == kGetHashKey || hashes[i] == kAddDecoration) << std::hex << hashes[i];
+        EXPECT_TRUE(hashes[i] == kGetHashKey || hashes[i] == kTattooZone || hashes[i] == kAddDecoration)
+            << std::hex << hashes[i];
     }
+}
+
+// A tattoo of its list named with a collection that does not hold it (a file's number) is a pair the game
+// does not know: left off and emptied, the others worn.
+TEST_F(TattooApplyTest, APairTheGameDoesNotKnowIsLeftOff) {
+    emptyRecord();
+    record.tattoos[0] = {35, 0}; // MP_Bea_M_Stom_000, but in the protagonists' collection
+    record.tattoos[13] = {0, 1};
+    EXPECT_EQ(applyTattoos(record, 4), 1);
+    EXPECT_EQ(player().decorations,
+              (std::vector<Decoration>{{nameHash("multiplayer_overlays"), nameHash("FM_Tat_Award_M_009")}}));
+    EXPECT_EQ(record.tattoos[0], (TattooSlot{-1, -1}));
+    EXPECT_TRUE(game->world.valuesOutOfRange.empty());
 }
 
 TEST_F(TattooApplyTest, ProtagonistListsAndEmptyZones) {

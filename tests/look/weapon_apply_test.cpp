@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,6 +28,9 @@ class WeaponApplyTest : public test::WorldTest {
         return it != player().weapons.end() && it->second.components.count(hash(component)) != 0;
     }
     void give(const char* weapon, int ammo) { game->world.giveWeapon(player(), hash(weapon), ammo); }
+    // What the game reports for the weapon: the pool of its ammunition type.
+    int ammo(std::uint32_t weapon) { return game->world.ammoIn(player(), weapon); }
+    int ammo(const char* weapon) { return ammo(hash(weapon)); }
 
     Appearance record;
 };
@@ -38,7 +42,7 @@ TEST_F(WeaponApplyTest, ApplyGivesAMissingWeaponWithMaxAmmoAndMarksItForDropping
     applyWeapon(record, playerPed(), state);
     EXPECT_EQ(state.dropOnLeave, 1);
     EXPECT_EQ(player().currentWeapon, record.weapon);
-    EXPECT_EQ(player().weapons.at(record.weapon).ammo, game->world.weaponMaxAmmo(record.weapon));
+    EXPECT_EQ(ammo(record.weapon), game->world.weaponMaxAmmo(record.weapon));
     // Both clips are fitted in slot order, so the extended clip is the one left on.
     EXPECT_TRUE(fitted("WEAPON_PISTOL", "COMPONENT_PISTOL_CLIP_02"));
     EXPECT_TRUE(fitted("WEAPON_PISTOL", "COMPONENT_AT_PI_FLSH"));
@@ -114,8 +118,10 @@ TEST_F(WeaponApplyTest, LoadoutTravelsAsHiddenObjectsAndThrownAmmo) {
     player().currentWeapon = hash("WEAPON_CARBINERIFLE");
     CarriedWeaponList listA;
     CarriedWeaponList listB;
+    AmmoPoolList pools;
     std::uint32_t held = 0;
-    captureLoadout(playerPed(), listA, listB, &held);
+    captureLoadout(playerPed(), listA, listB, &held, &pools);
+    EXPECT_EQ(pools.size(), 3) << "pistol, rifle and grenade rounds, each type once";
     EXPECT_EQ(held, hash("WEAPON_CARBINERIFLE"));
     ASSERT_EQ(listA.count, 2);
     EXPECT_EQ(game->world.objects.at(static_cast<int>(listA.items[0].object)).weapon, hash("WEAPON_PISTOL"));
@@ -127,13 +133,13 @@ TEST_F(WeaponApplyTest, LoadoutTravelsAsHiddenObjectsAndThrownAmmo) {
     EXPECT_EQ(listB.items[0].weapon, hash("WEAPON_GRENADE"));
     EXPECT_EQ(listB.items[0].ammo, 7);
 
-    restoreLoadout(playerPed(), listA, listB, held);
+    restoreLoadout(playerPed(), listA, listB, held, &pools);
     EXPECT_EQ(player().weapons.size(), 3u);
-    EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
-    EXPECT_EQ(player().weapons.at(hash("WEAPON_CARBINERIFLE")).ammo, 120);
+    EXPECT_EQ(ammo("WEAPON_PISTOL"), 40);
+    EXPECT_EQ(ammo("WEAPON_CARBINERIFLE"), 120);
     EXPECT_TRUE(fitted("WEAPON_CARBINERIFLE", "COMPONENT_CARBINERIFLE_CLIP_01"))
         << "objects keep their parts";
-    EXPECT_EQ(player().weapons.at(hash("WEAPON_GRENADE")).ammo, 7);
+    EXPECT_EQ(ammo("WEAPON_GRENADE"), 7);
     EXPECT_EQ(player().currentWeapon, held);
     EXPECT_TRUE(game->world.objects.empty()) << "every hidden object went back to the ped";
 }
@@ -159,11 +165,11 @@ TEST_F(WeaponApplyTest, WithoutObjectsTheLoadoutTravelsByHashWithAmmoTintAndPart
     game->world.spawnPlayer(hash("player_one")); // a new ped, with nothing
     restoreLoadout(playerPed(), listA, listB, hash("WEAPON_PISTOL"));
     ASSERT_EQ(player().weapons.size(), 3u);
-    EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
+    EXPECT_EQ(ammo("WEAPON_PISTOL"), 40);
     EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).tint, 6);
     EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).components, pistolParts);
     EXPECT_EQ(player().weapons.at(kKnuckleHash).components, std::set<std::uint32_t>{thirdVariant});
-    EXPECT_EQ(player().weapons.at(hash("WEAPON_GRENADE")).ammo, 7);
+    EXPECT_EQ(ammo("WEAPON_GRENADE"), 7);
     EXPECT_EQ(player().currentWeapon, hash("WEAPON_PISTOL"));
 }
 
@@ -172,20 +178,45 @@ TEST_F(WeaponApplyTest, WeaponsForAPlayerWhoIsDownWaitInTheKeptListsUntilThePlay
     give("WEAPON_MOLOTOV", 3);
     CarriedWeaponList keptA;
     CarriedWeaponList keptB;
-    const CarriedWeapons carried = takeWeapons(playerPed(), keptA, keptB, false);
+    AmmoPoolList keptAmmo;
+    const CarriedWeapons carried = takeWeapons(playerPed(), keptA, keptB, keptAmmo, false);
     game->world.killPlayer();
     game->world.spawnPlayer(hash("player_one"));
-    giveCarriedWeapons(playerPed(), carried, std::nullopt, &keptA, &keptB);
+    giveCarriedWeapons(playerPed(), carried, std::nullopt, &keptA, &keptB, &keptAmmo);
     EXPECT_TRUE(player().weapons.empty()) << "nothing is handed to a dead player";
     EXPECT_EQ(keptA.count + keptB.count, 2);
 
-    giveWaitingWeapons(keptA, keptB);
+    giveWaitingWeapons(keptA, keptB, keptAmmo);
     EXPECT_TRUE(player().weapons.empty()) << "still dead";
     game->step(game->world.respawnFrames);
-    giveWaitingWeapons(keptA, keptB);
-    EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
-    EXPECT_EQ(player().weapons.at(hash("WEAPON_MOLOTOV")).ammo, 3);
+    giveWaitingWeapons(keptA, keptB, keptAmmo);
+    EXPECT_EQ(ammo("WEAPON_PISTOL"), 40);
+    EXPECT_EQ(ammo("WEAPON_MOLOTOV"), 3);
     EXPECT_EQ(keptA.count + keptB.count, 0) << "given once";
+}
+
+// A change that gave up on a player who is down hands the weapons back to the same ped, which keeps them
+// and its pools: only rounds on no ped wait, so the player's pools come out whole, never doubled.
+TEST_F(WeaponApplyTest, RoundsThatStayedOnTheDownedPedDoNotWaitTwice) {
+    give("WEAPON_PISTOL", 40);
+    give("WEAPON_COMBATPISTOL", 40);
+    give("WEAPON_MOLOTOV", 3);
+    CarriedWeaponList keptA;
+    CarriedWeaponList keptB;
+    AmmoPoolList keptAmmo;
+    keptB.push({.weapon = hash("WEAPON_GRENADE"), .ammo = 2, .thrown = true}); // waiting from an animal
+    keptAmmo.push({hash("AMMO_GRENADE"), 2});
+    keptAmmo.push({hash("AMMO_PISTOL"), 10});
+    game->world.killPlayer();
+    const CarriedWeapons carried = takeWeapons(playerPed(), keptA, keptB, keptAmmo, false);
+    giveCarriedWeapons(playerPed(), carried, std::nullopt, &keptA, &keptB, &keptAmmo);
+    EXPECT_EQ(keptAmmo.size(), 2) << "what the ped still holds does not wait";
+    game->step(game->world.respawnFrames);
+    giveWaitingWeapons(keptA, keptB, keptAmmo);
+    EXPECT_EQ(ammo("WEAPON_PISTOL"), 50);
+    EXPECT_EQ(ammo("WEAPON_MOLOTOV"), 3);
+    EXPECT_EQ(ammo("WEAPON_GRENADE"), 2);
+    EXPECT_EQ(keptAmmo.size(), 0);
 }
 
 // The game makes the object from the weapon in the hand. A weapon it cannot put there stays on the ped and
@@ -211,8 +242,8 @@ TEST_F(WeaponApplyTest, AnObjectIsTakenOnlyWhenItsWeaponIsInTheHand) {
     game->world.spawnPlayer(hash("player_one"));
     restoreLoadout(playerPed(), listA, listB, kUnarmedHash);
     EXPECT_EQ(player().weapons.size(), 3u);
-    EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
-    EXPECT_EQ(player().weapons.at(hash("GADGET_PARACHUTE")).ammo, 1);
+    EXPECT_EQ(ammo("WEAPON_PISTOL"), 40);
+    EXPECT_EQ(ammo("GADGET_PARACHUTE"), 0) << "the parachute has no rounds";
 }
 
 // Every component of the weapon's list comes along, by object, by hash, and by hash in place of an object the
@@ -225,25 +256,28 @@ TEST_F(WeaponApplyTest, EveryComponentTintAndAmmunitionComeAlong) {
         game->world.giveCollectedWeapons(player());
         if (way == Way::NoObject) game->world.weaponObjectDelayFrames = 1000;
         const auto before = player().weapons;
+        std::map<std::uint32_t, int> ammoBefore;
+        for (const auto& [weapon, was] : before) ammoBefore[weapon] = ammo(weapon);
         CarriedWeaponList listA;
         CarriedWeaponList listB;
-        captureLoadout(playerPed(), listA, listB, nullptr);
+        AmmoPoolList pools;
+        captureLoadout(playerPed(), listA, listB, nullptr, &pools);
         EXPECT_EQ(listA.count, way == Way::NoObject ? 0 : 4); // all but the parachute and the pipe bombs
         for (const CarriedWeapon& carried : listA) {
             const sim::WeaponState& was = before.at(carried.weapon);
-            EXPECT_EQ(carried.ammo, was.ammo);
+            EXPECT_EQ(carried.ammo, ammoBefore.at(carried.weapon));
             EXPECT_EQ(carried.tint, was.tint);
             EXPECT_EQ(static_cast<std::size_t>(std::popcount(carried.components)), was.components.size());
         }
         if (way == Way::ObjectRemoved) game->world.objects.clear();
 
         game->world.spawnPlayer(hash("player_one"));
-        restoreLoadout(playerPed(), listA, listB, kUnarmedHash);
+        restoreLoadout(playerPed(), listA, listB, kUnarmedHash, &pools);
         ASSERT_EQ(player().weapons.size(), before.size());
         for (const auto& [weapon, was] : before) {
             SCOPED_TRACE(game->world.weaponName(weapon));
             const sim::WeaponState& now = player().weapons.at(weapon);
-            EXPECT_EQ(now.ammo, was.ammo);
+            EXPECT_EQ(ammo(weapon), ammoBefore.at(weapon));
             EXPECT_EQ(now.tint, was.tint);
             EXPECT_EQ(now.components, was.components);
         }
@@ -265,16 +299,19 @@ TEST_F(WeaponApplyTest, WeaponsThatNeverLeftThePedAreNotGivenAgain) {
         give("WEAPON_GRENADE", 6);
         if (!objects) game->world.weaponObjectDelayFrames = 1000;
         const auto before = player().weapons;
+        std::map<std::uint32_t, int> ammoBefore;
+        for (const auto& [weapon, was] : before) ammoBefore[weapon] = ammo(weapon);
         CarriedWeaponList listA;
         CarriedWeaponList listB;
-        captureLoadout(playerPed(), listA, listB, nullptr);
-        restoreLoadout(playerPed(), listA, listB, kUnarmedHash);
+        AmmoPoolList pools;
+        captureLoadout(playerPed(), listA, listB, nullptr, &pools);
+        restoreLoadout(playerPed(), listA, listB, kUnarmedHash, &pools);
         EXPECT_EQ(game->world.callCounts[kGiveWeapon], 0u);
         EXPECT_EQ(game->world.callCounts[kGiveDelayedWeapon], 0u);
         ASSERT_EQ(player().weapons.size(), before.size());
         for (const auto& [weapon, was] : before) {
             SCOPED_TRACE(game->world.weaponName(weapon));
-            EXPECT_EQ(player().weapons.at(weapon).ammo, was.ammo);
+            EXPECT_EQ(ammo(weapon), ammoBefore.at(weapon));
             EXPECT_EQ(player().weapons.at(weapon).components, was.components);
         }
     }
@@ -292,7 +329,7 @@ TEST_F(WeaponApplyTest, AWaitingWeaponThePedOwnsAgainIsCarriedOnce) {
     give("WEAPON_PISTOL", 12); // picked up again meanwhile
     give("WEAPON_GRENADE", 5);
 
-    const CarriedWeapons carried = takeWeapons(playerPed(), keptA, keptB, false);
+    const CarriedWeapons carried = takeWeapons(playerPed(), keptA, keptB, AmmoPoolList{}, false);
     int pistols = 0;
     int grenades = 0;
     for (const CarriedWeaponList* list : {&carried.objects, &carried.byHash}) {

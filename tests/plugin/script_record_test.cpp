@@ -32,6 +32,10 @@ ScriptRecord sampleRecord() {
     f.carried.objects.push(CarriedWeapon{0x200, 0x1B06D571, 60, 2, 1, false});
     f.carried.byHash.push(CarriedWeapon{0, 0x93E220BD, 4, 0, 0, true});
     f.carried.held = 0x1B06D571;
+    f.carried.pools.push(AmmoPool{0x743D4F54, 180});
+    r.switching.snapshotAmmo.push(AmmoPool{0x743D4F54, 73});
+    r.switching.snapshotAmmo.push(AmmoPool{0xFFFFFFFF, 0x7FFFFFFF});
+    r.triedWeapon = 0x99B507EA;
     return r;
 }
 
@@ -49,6 +53,10 @@ ScriptRecord fullRecord() {
         while (list->count < kPedWeaponCount / 2 &&
                list->push(CarriedWeapon{0xFFFFFFFF, 0xFFFFFFFF, -2147483647 - 1, -1, 0xFFFFFFFF, true})) {
         }
+    // A pool for each type the weapons can draw on, with the most rounds a pool holds.
+    for (AmmoPoolList* pools : {&full.switching.snapshotAmmo, &full.switching.flight.carried.pools})
+        for (std::uint32_t type = 0xFFFFFFFF; pools->size() < kPedWeaponCount / 2; --type)
+            if (pools->find(type) == nullptr) pools->push(AmmoPool{type, 0x7FFFFFFF});
     return full;
 }
 
@@ -89,6 +97,9 @@ TEST(ScriptRecordTest, DoesItFitIsExact) {
     EXPECT_EQ(back.switching.snapshotA.count, 0);
     EXPECT_EQ(back.switching.snapshotB.count, 0);
     EXPECT_EQ(back.switching.flight.carried.objects.count, 0);
+    EXPECT_EQ(back.switching.snapshotAmmo.count, 0);
+    EXPECT_EQ(back.switching.flight.carried.pools.count, 0);
+    EXPECT_EQ(back.triedWeapon, r.triedWeapon) << "kept with the rest";
     // Nothing at all fits: an empty text, never a byte past the room.
     std::vector<char> tiny(8, 'x');
     EXPECT_FALSE(formatRecord(r, tiny.data(), 4));
@@ -113,6 +124,12 @@ TEST(ScriptRecordTest, FieldsAreReadOneByOne) {
     pistol.switching.snapshotB.push(CarriedWeapon{0, 0x1B06D571, 0x3c, -1, 0, false});
     ScriptRecord camera;
     camera.camera.handle = 7;
+    ScriptRecord rounds;
+    rounds.switching.snapshotAmmo.push(AmmoPool{0x743D4F54, 0x49});
+    ScriptRecord carriedRounds;
+    carriedRounds.switching.flight.carried.pools.push(AmmoPool{0x743D4F54, 0x49});
+    ScriptRecord tried;
+    tried.triedWeapon = 0x99B507EA;
     const Case cases[] = {
         {"empty", "VR 3", ScriptRecord{}},
         {"newer, a field more", "VR 4 seat=3,1 pending=1 future", pending},
@@ -127,6 +144,11 @@ TEST(ScriptRecordTest, FieldsAreReadOneByOne) {
         {"a weapon thrown twice over", "VR 3 kept-a=0,1b06d571,3c,2 return=9b22dbaf", returning},
         {"a weapon of no hash", "VR 3 kept-a=5 return=9b22dbaf", returning},
         {"a word of nine digits", "VR 3 return=19b22dbaf pending=1", pending},
+        {"rounds of a count wrapped round", "VR 3 kept-ammo=743d4f54,80000000 return=9b22dbaf", returning},
+        {"rounds of no type", "VR 3 carry-ammo=0,5 return=9b22dbaf", returning},
+        {"a type twice, the first kept", "VR 3 kept-ammo=743d4f54,49 kept-ammo=743d4f54,50", rounds},
+        {"rounds in flight", "VR 3 carry-ammo=743d4f54,49", carriedRounds},
+        {"a tried weapon", "VR 3 tried=99b507ea", tried},
         {"not hexadecimal", "VR 3 return=9B22DBAF pending=1", pending},
         {"an empty value", "VR 3 return=,1 pending=1", pending},
         {"spaces doubled", "VR 3  pending=1  ", pending},
@@ -143,6 +165,10 @@ TEST(ScriptRecordTest, FieldsAreReadOneByOne) {
     ScriptRecord back;
     ASSERT_TRUE(parseRecord(many.c_str(), back));
     EXPECT_EQ(back.switching.snapshotB.count, CarriedWeaponList::kCapacity);
+    std::string pools = "VR 3";
+    for (int i = 1; i <= AmmoPoolList::kCapacity + 5; ++i) pools += " kept-ammo=" + std::to_string(i) + ",5";
+    ASSERT_TRUE(parseRecord(pools.c_str(), back));
+    EXPECT_EQ(back.switching.snapshotAmmo.size(), AmmoPoolList::kCapacity);
 }
 
 TEST(ScriptRecordTest, TextThatIsNoRecordIsNone) {

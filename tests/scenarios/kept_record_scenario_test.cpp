@@ -124,7 +124,7 @@ TEST_F(KeptRecordScenario, RecordsOfOtherVersionsAreReadAsFarAsTheyGo) {
         const auto& weapons = world().player().weapons;
         EXPECT_EQ(weapons.count(hash("WEAPON_PISTOL")), c.pistolBack ? 1u : 0u);
         if (c.pistolBack) {
-            EXPECT_EQ(weapons.at(hash("WEAPON_PISTOL")).ammo, 0x3c);
+            EXPECT_EQ(world().ammoIn(world().player(), hash("WEAPON_PISTOL")), 0x3c);
         }
         EXPECT_EQ(weapons.count(hash("WEAPON_KNIFE")), c.knifeBack ? 1u : 0u);
     }

@@ -89,8 +89,9 @@ class LookFilesScenario : public GameTest {
     sim::World& world() { return game->world; }
 };
 
-TEST(look_pages_test, the_last_page_always_has_an_empty_cell) {
-    const std::pair<int, int> counts[] = {{0, 2}, {1, 2}, {24, 2}, {25, 3}, {49, 3}, {50, 4}, {2000, 82}};
+TEST(look_pages_test, the_last_page_has_an_empty_cell_until_2000_are_listed) {
+    const std::pair<int, int> counts[] = {{0, 2},  {1, 2},  {24, 2},    {25, 3},
+                                          {49, 3}, {50, 4}, {1999, 81}, {2000, 81}};
     for (const auto& [files, pages] : counts) EXPECT_EQ(vestora::lookPageCount(files), pages) << files;
 }
 
@@ -335,6 +336,243 @@ TEST_F(LookFilesScenario, the_slots_alone_make_no_folder) {
     EXPECT_TRUE(world().notifications.empty());
     EXPECT_EQ(game->readDataFile().find("<Slot look>225514697 "), 31u);
     EXPECT_FALSE(stdfs::exists(folder()));
+}
+
+// [SECTION] Odd names, a full folder, what the page shows, files from other editors
+
+class LookNamesScenario : public LookFilesScenario {
+  protected:
+    // From the main bar's Save: the first look page, the cell at column x, row y.
+    void openLookCell(int grid, int x, int y) {
+        openMenu();
+        openGrid(grid);
+        press(Key::NextPage);
+        for (int i = 0; i < x; ++i) press(Key::Right);
+        for (int i = 0; i < y; ++i) press(Key::Down);
+    }
+    // Select with the keyboard confirming text (the cell's own name when none is given).
+    void typeName(const char* text) {
+        world().notifications.clear();
+        if (text != nullptr) world().keyboardScripts.push_back({3, sim::KeyboardOutcome::Confirm, text});
+        press(Key::Select, 10);
+    }
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        if (!stdfs::exists(folder())) return names;
+        for (const auto& entry : stdfs::directory_iterator(folder()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The drawn text starting with prefix, and the box drawn with it.
+    std::size_t textIndex(const std::string& prefix) const {
+        for (std::size_t i = 0; i < frame().texts.size(); ++i)
+            if (frame().texts[i].text.rfind(prefix, 0) == 0) return i;
+        return frame().texts.size();
+    }
+    void expectInsideItsBox(std::size_t at) const {
+        ASSERT_LT(at, frame().texts.size());
+        ASSERT_LT(at, frame().rects.size());
+        const sim::TextDraw& text = frame().texts[at];
+        const sim::RectDraw& box = frame().rects[at];
+        const float width = game->world.textWidthOf(text.text, text.scale, text.font);
+        const float left = text.centred ? text.x - width / 2 : text.x;
+        EXPECT_GE(left, box.x - box.width / 2) << text.text;
+        EXPECT_LE(left + width, box.x + box.width / 2) << text.text << ": the text ends inside its box";
+    }
+};
+
+// A name of nothing but blanks or dots is no name: nothing is written, and no other look is replaced.
+TEST_F(LookNamesScenario, blank_and_dot_only_names_save_nothing) {
+    writeLook("Look", "Vestora look 1\r\nModel: player_one\r\n");
+    const std::string before = lookText("Look");
+    for (const char* name : {"   ", ".", "...", " . . "}) {
+        SCOPED_TRACE(std::string("\"") + name + "\"");
+        openLookCell(2, 1, 0);
+        EXPECT_EQ(highlighted(), " ");
+        typeName(name);
+        EXPECT_EQ(world().notifications, std::vector<std::string>{"Save failed."});
+        EXPECT_EQ(files(), std::vector<std::string>{"Look.txt"});
+        EXPECT_EQ(lookText("Look"), before);
+        press(Key::Back);
+    }
+}
+
+// A typed name made safe into another look's name takes the next free number; the chosen cell's own name,
+// made safe or not, replaces that very file.
+TEST_F(LookNamesScenario, a_safe_name_never_replaces_another_look) {
+    writeLook("What_", "Vestora look 1\r\nModel: player_one\r\n");
+    writeLook("What_ 2", "Vestora look 1\r\nModel: player_one\r\n");
+    const std::string theirs = lookText("What_");
+    openLookCell(2, 1, 0); // an empty cell
+    typeName("What?");
+    EXPECT_EQ(world().notifications, std::vector<std::string>{"Saved as What_ 3."});
+    EXPECT_EQ(lookText("What_"), theirs);
+    EXPECT_EQ(lookText("What_ 2"), theirs);
+    EXPECT_EQ(lookText("What_ 3").rfind("Vestora look 1\r\nModel: player_zero\r\n", 0), 0u);
+
+    // "x." is "x" on Windows: beside a look "x", another file.
+    writeLook("x", "Vestora look 1\r\nModel: player_one\r\n");
+    press(Key::Select); // the same cell: four files fill column 0 alone
+    EXPECT_EQ(highlighted(), " ");
+    typeName("x.");
+    EXPECT_EQ(world().notifications, std::vector<std::string>{"Saved as x 2."});
+    EXPECT_EQ(lookText("x").find("player_zero"), std::string::npos);
+
+    // On the cell "What_" itself, "What?" is that look: replaced, no number.
+    press(Key::Select);
+    press(Key::Left);
+    EXPECT_EQ(highlighted(), "What_");
+    typeName("What?");
+    EXPECT_TRUE(world().notifications.empty());
+    EXPECT_NE(lookText("What_").find("player_zero"), std::string::npos);
+    EXPECT_EQ(files().size(), 5u);
+
+    // A name reaching a file the list does not have under it (copied in after the grid opened; on Windows
+    // also a short name such as BEACHD~1) is never written through.
+    press(Key::Select);
+    writeLook("Late", "Vestora look 1\r\nModel: player_one\r\n");
+    typeName("Late");
+    EXPECT_EQ(world().notifications, std::vector<std::string>{"Saved as Late 2."});
+    EXPECT_EQ(lookText("Late").find("player_zero"), std::string::npos);
+}
+
+// The listed name is the file's own, whatever its length: kept, it replaces that file, not a cut copy.
+TEST_F(LookNamesScenario, a_long_name_kept_replaces_its_file) {
+    const std::string name = "A look with a name of exactly forty let";
+    ASSERT_EQ(name.size(), 39u);
+    const std::string forty = name + "s";
+    writeLook(forty, "Vestora look 1\r\nModel: player_one\r\n");
+    openLookCell(2, 0, 0);
+    typeName(nullptr); // the keyboard confirms what it was given
+    EXPECT_EQ(world().keyboardInitial, forty);
+    EXPECT_TRUE(world().notifications.empty());
+    EXPECT_EQ(files(), std::vector<std::string>{forty + ".txt"});
+    EXPECT_NE(lookText(forty).find("Model: player_zero"), std::string::npos);
+}
+
+// 2000 listed files fill 80 pages and leave no empty cell; a new name is refused with the reason, a listed
+// file can still be replaced.
+TEST_F(LookNamesScenario, a_full_folder_offers_no_empty_cell) {
+    stdfs::create_directories(folder());
+    for (int i = 0; i < 2001; ++i) {
+        char file[32];
+        std::snprintf(file, sizeof file, "Look %04d.txt", i);
+        std::ofstream(folder() / file, std::ios::binary) << "Vestora look 1\r\nModel: player_one\r\n";
+    }
+    openMenu();
+    openGrid(2);
+    press(Key::PreviousPage); // round to the last page
+    EXPECT_TRUE(drawn("Looks: Page 81 of 81"));
+    expectInsideItsBox(textIndex("Looks: "));
+    int empty = 0;
+    for (const sim::TextDraw& text : frame().texts) empty += text.text == " ";
+    EXPECT_EQ(empty, 0);
+    press(Key::Right);
+    press(Key::Right);
+    press(Key::Right);
+    press(Key::Right);
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::Down); // the last cell
+    const std::string last = highlighted();
+    typeName("One more");
+    EXPECT_EQ(world().notifications,
+              std::vector<std::string>{"2000 look files: move some out of VestoraLooks to save more."});
+    EXPECT_FALSE(stdfs::exists(folder() / "One more.txt"));
+    press(Key::Select); // the same page and cell
+    EXPECT_EQ(highlighted(), last);
+    typeName(nullptr); // its own name: replaced
+    EXPECT_TRUE(world().notifications.empty());
+    EXPECT_NE(lookText(last).find("player_zero"), std::string::npos);
+    EXPECT_EQ(files().size(), 2001u);
+}
+
+// Names longer than a cell end in "..." at a whole letter; the highlighted one shows whole above the grid;
+// the header fits its box; a '~' in a name shows, never read as a formatting code.
+TEST_F(LookNamesScenario, names_are_shown_as_they_are) {
+    const std::string longName = "Beach day with the red hat and the bag";
+    const std::string longName2 = "Beach day with the red hat and the dog";
+    writeLook(longName, "Vestora look 1\r\nModel: player_one\r\n");
+    writeLook(longName2, "Vestora look 1\r\nModel: player_one\r\n");
+    writeLook("Red ~r~ look", "Vestora look 1\r\nModel: player_one\r\n");
+    openLookCell(3, 0, 2);
+    EXPECT_EQ(highlighted(), "Red \xCB\x9Cr\xCB\x9C look");
+    EXPECT_FALSE(drawn(longName));
+    EXPECT_TRUE(drawn("Beach day wit...")); // both
+    for (const char* prefix : {"Looks: ", "Beach day wit", "Red "}) {
+        SCOPED_TRACE(prefix);
+        expectInsideItsBox(textIndex(prefix));
+    }
+    press(Key::Up);
+    EXPECT_TRUE(drawn(longName2));
+    EXPECT_FALSE(drawn(longName));
+    expectInsideItsBox(textIndex(longName2));
+    press(Key::Up);
+    EXPECT_TRUE(drawn(longName));
+    EXPECT_FALSE(drawn(longName2));
+}
+
+// An add-on the player installed but did not list, worn from a shared look: the skin label is its name from
+// the file, and a save writes that name again.
+TEST_F(LookNamesScenario, an_unlisted_addon_keeps_its_name) {
+    world().installAddonModels();
+    writeLook("Ranger", "Vestora look 1\r\nModel: vt_ranger_m_01\r\nTop: 1 0\r\n");
+    openLookCell(3, 0, 0);
+    press(Key::Select, 12);
+    ASSERT_EQ(world().player().model, nameHash("vt_ranger_m_01"));
+    EXPECT_TRUE(world().notifications.empty());
+    EXPECT_TRUE(drawn("vt_ranger_m_01"));
+    press(Key::Back);
+    press(Key::Back);
+    ASSERT_TRUE(world().playerControl);
+    openMenu(); // a new opening reads the ped again
+    EXPECT_TRUE(drawn("vt_ranger_m_01"));
+    openGrid(2);
+    press(Key::NextPage);
+    press(Key::Down);
+    typeName("Ranger again");
+    EXPECT_EQ(lookText("Ranger again").rfind("Vestora look 1\r\nModel: vt_ranger_m_01\r\n", 0), 0u);
+}
+
+// Files Notepad saves as "Unicode" (UTF-16 LE), PowerShell's '>' (UTF-16 with its mark), big-endian UTF-16
+// and UTF-8 with its mark are looks like any other.
+TEST_F(LookNamesScenario, files_in_utf16_and_with_a_mark_load) {
+    const std::string text = "Vestora look 1\r\nModel: mp_f_freemode_01\r\nPants: 3 0\r\n";
+    const auto utf16 = [&](bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (char c : text) {
+            const char pair[2] = {bigEndian ? '\0' : c, bigEndian ? c : '\0'};
+            bytes.append(pair, 2);
+        }
+        return bytes;
+    };
+    writeLook("1 LE", utf16(false));
+    writeLook("2 BE", utf16(true));
+    writeLook("3 UTF-8 mark", "\xEF\xBB\xBF" + text);
+    openLookCell(3, 0, 0);
+    for (const char* name : {"1 LE", "2 BE", "3 UTF-8 mark"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(highlighted(), name);
+        world().player().drawable[4] = 0;
+        press(Key::Select, 12);
+        EXPECT_TRUE(world().notifications.empty());
+        EXPECT_EQ(world().player().model, nameHash("mp_f_freemode_01"));
+        EXPECT_EQ(world().player().drawable[4], 3);
+        press(Key::Down);
+    }
+}
+
+// A file gone since the grid listed it is not there to be damaged.
+TEST_F(LookNamesScenario, a_vanished_file_is_not_found) {
+    writeLook("Gone soon", "Vestora look 1\r\nModel: player_one\r\n");
+    openLookCell(3, 0, 0);
+    EXPECT_EQ(highlighted(), "Gone soon");
+    stdfs::remove(folder() / "Gone soon.txt");
+    press(Key::Select, 12);
+    EXPECT_EQ(world().notifications, (std::vector<std::string>{"Look file not found.", "Load failed"}));
+    EXPECT_TRUE(drawn("Michael"));
 }
 
 } // namespace

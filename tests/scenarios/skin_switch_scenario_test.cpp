@@ -43,9 +43,9 @@ class SkinSwitchScenario : public test::GameTest {
     void expectArmed(std::uint32_t held) {
         const sim::Ped& ped = game->world.player();
         ASSERT_EQ(ped.weapons.size(), 3u);
-        EXPECT_EQ(ped.weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
-        EXPECT_EQ(ped.weapons.at(hash("WEAPON_CARBINERIFLE")).ammo, 150);
-        EXPECT_EQ(ped.weapons.at(hash("WEAPON_GRENADE")).ammo, 6);
+        EXPECT_EQ(game->world.ammoIn(ped, hash("WEAPON_PISTOL")), 40);
+        EXPECT_EQ(game->world.ammoIn(ped, hash("WEAPON_CARBINERIFLE")), 150);
+        EXPECT_EQ(game->world.ammoIn(ped, hash("WEAPON_GRENADE")), 6);
         EXPECT_EQ(ped.currentWeapon, held);
     }
     void pick(std::initializer_list<Key> moves) {
@@ -502,7 +502,7 @@ TEST_F(SkinSwitchTest, FreemodePickFromAProtagonist) {
         EXPECT_FLOAT_EQ(player().headBlend.skinMix, c.mix);
         EXPECT_EQ(player().headBlend.shape[0], 21); // the first mother head
         EXPECT_EQ(player().currentWeapon, hash("WEAPON_PISTOL"));
-        EXPECT_EQ(player().weapons.at(hash("WEAPON_MOLOTOV")).ammo, 4);
+        EXPECT_EQ(game->world.ammoIn(player(), hash("WEAPON_MOLOTOV")), 4);
         EXPECT_EQ(record.weapon, hash("WEAPON_PISTOL"));
     }
 }
@@ -549,10 +549,10 @@ TEST_F(SkinSwitchTest, DeathOrArrestWithNoProtagonistLeftBecomesPlayerOne) {
         EXPECT_EQ(player().model, hash("player_one"));
         // The protagonist is still down: the knife waits for him, and comes once he is free.
         EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 0u);
-        giveWaitingWeapons(switching.snapshotA, switching.snapshotB);
+        giveWaitingWeapons(switching.snapshotA, switching.snapshotB, switching.snapshotAmmo);
         EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 0u);
         game->step(game->world.respawnFrames + game->world.arrestFrames);
-        giveWaitingWeapons(switching.snapshotA, switching.snapshotB);
+        giveWaitingWeapons(switching.snapshotA, switching.snapshotB, switching.snapshotAmmo);
         EXPECT_EQ(player().weapons.count(hash("WEAPON_KNIFE")), 1u);
         EXPECT_EQ(player().currentWeapon, kUnarmedHash);
         restoreAfterDeathOrArrest(switching);

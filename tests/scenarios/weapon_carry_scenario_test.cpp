@@ -37,6 +37,7 @@ class WeaponCarryScenario : public test::GameTest {
         game->world.giveWeapon(player(), hash("WEAPON_GRENADE"), 6);
         player().currentWeapon = hash("WEAPON_REVOLVER");
         before = player().weapons;
+        for (const auto& [weapon, state] : before) ammoBefore[weapon] = game->world.ammoIn(player(), weapon);
         if (hand == Hand::Refused) {
             game->world.weaponsNotHeld.insert(hash("WEAPON_PISTOL"));
             game->world.weaponsNotHeld.insert(hash("WEAPON_SPECIALCARBINE_MK2"));
@@ -44,18 +45,15 @@ class WeaponCarryScenario : public test::GameTest {
         if (hand == Hand::NoObjects) game->world.weaponObjectDelayFrames = 100000;
     }
     // Every weapon is on the player as it was: ammunition, tint and every component. A weapon a loaded look
-    // gave afresh keeps the finish it had and may have more ammunition.
-    void expectAllBack(std::uint32_t lookWeapon = 0) {
+    // gave afresh keeps the finish it had, and its pool is set back to what it was.
+    void expectAllBack() {
         const auto& now = player().weapons;
         EXPECT_EQ(now.size(), before.size());
         for (const auto& [weapon, was] : before) {
             SCOPED_TRACE(game->world.weaponName(weapon));
             auto it = now.find(weapon);
             ASSERT_NE(it, now.end()) << "lost";
-            if (weapon == lookWeapon)
-                EXPECT_GE(it->second.ammo, was.ammo);
-            else
-                EXPECT_EQ(it->second.ammo, was.ammo);
+            EXPECT_EQ(game->world.ammoIn(player(), weapon), ammoBefore.at(weapon));
             EXPECT_EQ(it->second.tint, was.tint);
             EXPECT_EQ(it->second.components, was.components);
         }
@@ -91,6 +89,7 @@ class WeaponCarryScenario : public test::GameTest {
     }
 
     std::map<std::uint32_t, sim::WeaponState> before;
+    std::map<std::uint32_t, int> ammoBefore; // as the game reports each weapon's: its type's pool
 };
 
 const char* nameOf(Hand hand) {
@@ -119,7 +118,7 @@ TEST_F(WeaponCarryScenario, ALoadCarriesEveryWeaponWithItsFinish) {
         startCollected(hand, [](sim::Game& g) { saveLookInSlot0(g, "s_m_y_cop_01", "WEAPON_PISTOL"); });
         loadSlot0();
         ASSERT_EQ(player().model, hash("s_m_y_cop_01"));
-        expectAllBack(hash("WEAPON_PISTOL"));
+        expectAllBack();
         if (hand != Hand::Refused) { // else the game cannot put the pistol in the hand here
             EXPECT_EQ(player().currentWeapon, hash("WEAPON_PISTOL")) << "the look's weapon is held";
         }
@@ -311,8 +310,8 @@ class ReloadDuringAChange : public WeaponCarryScenario {
         game->reloadPlugin();
         game->step(40);
     }
-    void expectSettled(std::uint32_t lookWeapon = 0) {
-        expectAllBack(lookWeapon);
+    void expectSettled() {
+        expectAllBack();
         EXPECT_TRUE(game->world.objects.empty()) << "nothing left hidden in the world";
         EXPECT_TRUE(game->world.playerControl);
         EXPECT_FALSE(game->world.playerHeldDown());
@@ -354,7 +353,7 @@ TEST_F(ReloadDuringAChange, ALoadAtEveryFrame) {
         openMenu();
         test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
         selectThenReload(frames);
-        expectSettled(hash("WEAPON_PISTOL"));
+        expectSettled();
         EXPECT_TRUE(player().model == hash("player_two") || player().model == hash("s_m_y_cop_01"));
     }
 }

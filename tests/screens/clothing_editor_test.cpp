@@ -192,13 +192,16 @@ TEST_F(ClothingEditorTest, TexturesWrapBothWays) {
     EXPECT_EQ(ped().texture[11], 0);
 }
 
-TEST_F(ClothingEditorTest, ASlotWithoutDrawablesStepsBetweenMinusOneAndZero) {
+// The step below the first drawable of a slot without drawables is -1, which the game does not survive: it
+// never reaches the game, and the slot shows what the ped wears.
+TEST_F(ClothingEditorTest, ASlotWithoutDrawablesStaysAsTheModelHasIt) {
     become("a_c_boar"); // an animal offers nothing in component 1
     ASSERT_EQ(drawableCount(1), 0);
     stepDrawable(MenuAction::Down, appearance, 1);
-    EXPECT_EQ(appearance.drawables[1], -1);
+    EXPECT_EQ(appearance.drawables[1], 0);
     stepDrawable(MenuAction::Up, appearance, 1);
     EXPECT_EQ(appearance.drawables[1], 0);
+    EXPECT_TRUE(game->world.errors.empty());
 
     drawClothingList(MenuMode::Editor, cursor, 100, 100, false, false, appearance);
     // Slot 1 ("Facial Hair", list row 3) has no drawables: both value cells on its row are blank.

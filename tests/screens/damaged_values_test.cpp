@@ -5,6 +5,7 @@
 #include "plugin/menu_controller.h"
 #include "screens/save_load.h"
 #include "sim_fixture.h"
+#include "storage/entry_format.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,15 @@ TEST_F(DamagedValuesTest, a_step_from_outside_the_range_lands_on_its_end) {
          [](const Appearance& a) -> std::int64_t { return a.textures[12]; }, -1},
     };
     for (const Case& c : cases) {
-        const int row = load(extremeEntry(kFreemodeMale, 135, c.token));
+        const std::string line = extremeEntry(kFreemodeMale, 135, c.token);
+        const int row = load(line);
+        // The load brought every value into what the game has; an editor still copes with a record that is
+        // not.
+        Appearance raw = appearance;
+        ASSERT_TRUE(readEntry(line, raw));
+        raw.describedPed = appearance.describedPed;
+        raw.describedModel = appearance.describedModel;
+        appearance = raw;
         opening.cursor = test::editorAt(c.category, c.line, c.column);
         menuMode = MenuMode::Editor;
         handleEditorKey(c.action, appearance, opening.cursor, row, opening.weaponState);

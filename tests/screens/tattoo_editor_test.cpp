@@ -54,7 +54,8 @@ TEST_F(TattooEditorTest, KeysMoveTheCursorAndChainTheCategories) {
 }
 
 TEST_F(TattooEditorTest, SlotsCycleThroughTheZoneListAndReachThePed) {
-    // Michael's torso list holds 8 tattoos, all in collection 0, which needs no question to the game.
+    // Michael's torso list holds 8 tattoos, all in collection 0, which needs no question to the game: the
+    // only questions are the checks of the three tattoos put on.
     struct Case {
         std::int32_t start;
         MenuAction action;
@@ -72,7 +73,7 @@ TEST_F(TattooEditorTest, SlotsCycleThroughTheZoneListAndReachThePed) {
         EXPECT_EQ(appearance.tattoos[1].collection, c.want.collection);
         EXPECT_EQ(ped().decorations.size(), c.want.overlay < 0 ? 0u : 1u);
     }
-    EXPECT_EQ(calls(kZoneQuery), 0u);
+    EXPECT_EQ(calls(kZoneQuery), 3u);
 }
 
 TEST_F(TattooEditorTest, TrevorsFaceAndNeckStaysEmptyButIsReapplied) {

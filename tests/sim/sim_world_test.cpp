@@ -250,3 +250,74 @@ TEST_F(SimWorldTest, KeysDriveTheControlsTheGameBindsToThem) {
 
 } // namespace
 } // namespace vestora
+
+namespace vestora {
+namespace {
+
+// Clothing the model does not have crashes the game: the test fails. What the plug-in may ask first answers
+// from the model's counts.
+TEST_F(SimWorldTest, ClothingTheModelLacksFailsAndTheValidityQueryAnswersFromTheCounts) {
+    std::vector<std::string> failures;
+    world().onError = [&](const std::string& message) { failures.push_back(message); };
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    const std::uint32_t model = world().player().model;
+    const int tops = world().drawableCount(model, 11);
+    const int textures = world().textureCount(model, 11, 0);
+    const int hats = world().propCount(model, 0);
+    struct Case {
+        const char* name;
+        int component, drawable, texture;
+        bool valid;
+    } cases[] = {
+        {"the first top", 11, 0, 0, true},
+        {"the last texture", 11, 0, textures - 1, true},
+        {"a top past the count", 11, tops, 0, false},
+        {"a texture past the count", 11, 0, textures, false},
+        {"a -1 component", 0, -1, 0, false},
+        {"a -1 texture", 11, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        failures.clear();
+        EXPECT_EQ(PED::IS_PED_COMPONENT_VARIATION_VALID(ped, c.component, c.drawable, c.texture), c.valid);
+        PED::SET_PED_COMPONENT_VARIATION(ped, c.component, c.drawable, c.texture, 0);
+        EXPECT_EQ(failures.size(), c.valid ? 0u : 1u);
+    }
+    failures.clear();
+    PED::SET_PED_PROP_INDEX(ped, 0, hats, 0, false);
+    PED::SET_PED_PROP_INDEX(ped, 3, 0, 0, false); // a prop this model has none of
+    EXPECT_EQ(failures.size(), 2u);
+    PED::CLEAR_PED_PROP(ped, 0);
+    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_TRUE(world().valuesOutOfRange.empty());
+}
+
+// What the game takes without a crash but cannot use is kept for the test to see.
+TEST_F(SimWorldTest, ValuesPastTheGamesRangesAreRecorded) {
+    startWorld("mp_f_freemode_01");
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    PED::SET_PED_HEAD_BLEND_DATA(ped, 21, 0, 0, 45, 20, 0, 0.5f, 1.0f, 0.0f, false);
+    PED::_SET_PED_HAIR_COLOR(ped, 63, 0);
+    PED::SET_PED_HEAD_OVERLAY(ped, 1, 28, 1.0f);
+    PED::_SET_PED_HEAD_OVERLAY_COLOR(ped, 1, 1, 63, 63);
+    PED::_SET_PED_FACE_FEATURE(ped, 19, 1.0f);
+    PED::_SET_PED_EYE_COLOR(ped, 31);
+    EXPECT_TRUE(world().valuesOutOfRange.empty());
+
+    PED::SET_PED_HEAD_BLEND_DATA(ped, 46, 0, 0, 21, -1, 0, 1.5f, 0.0f, 0.0f, false); // two heads, a mix
+    PED::UPDATE_PED_HEAD_BLEND_DATA(ped, -0.1f, 0.5f, 0.0f);
+    PED::_SET_PED_HAIR_COLOR(ped, 64, 0);
+    PED::SET_PED_HEAD_OVERLAY(ped, 1, 29, 1.0f);
+    PED::_SET_PED_HEAD_OVERLAY_COLOR(ped, 1, 1, 64, 0);
+    PED::_SET_PED_FACE_FEATURE(ped, 0, -1.5f);
+    PED::_SET_PED_EYE_COLOR(ped, 32);
+    const std::uint32_t pistol = hash("WEAPON_PISTOL");
+    world().giveWeapon(world().player(), pistol, 10);
+    WEAPON::SET_PED_WEAPON_TINT_INDEX(ped, pistol, world().weaponTints(pistol));
+    WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, pistol, hash("COMPONENT_AT_AR_SUPP"));
+    PED::_ADD_PED_DECORATION(ped, hash("mpbusiness_overlays"), hash("FM_Tat_F_004"));
+    EXPECT_EQ(world().valuesOutOfRange.size(), 12u);
+}
+
+} // namespace
+} // namespace vestora

@@ -159,7 +159,7 @@ struct Stats {
     long downInMenu = 0, downInKeyboard = 0, downInPick = 0;
     long reloadsInPick = 0, reloadsInLoad = 0, reloadsInSwitchBack = 0;
     long characterSwitches = 0, cutscenes = 0, cutscenesInMenu = 0, pauses = 0, stalls = 0, escapes = 0;
-    long weaponChecks = 0, entryChecks = 0;
+    long weaponChecks = 0, entryChecks = 0, poolChecks = 0;
     long faceCameras = 0, faceCameraFrames = 0, camerasGoneWithMenu = 0;
     long changesSeated = 0, seatsKept = 0, airRefusals = 0, animalRefusals = 0, scenesInChange = 0;
     long seatings = 0, airborne = 0;
@@ -234,8 +234,8 @@ class Soak {
                     "Escape in the menu: %ld, stalls: %ld\n",
                     stats_.characterSwitches, stats_.cutscenes, stats_.cutscenesInMenu, stats_.pauses,
                     stats_.escapes, stats_.stalls);
-        std::printf("checks: %ld weapon carries, %ld saved entries against the ped\n", stats_.weaponChecks,
-                    stats_.entryChecks);
+        std::printf("checks: %ld weapon carries, %ld ammunition pools, %ld saved entries against the ped\n",
+                    stats_.weaponChecks, stats_.poolChecks, stats_.entryChecks);
         std::printf(
             "in a car: %ld seatings, %ld picks and loads tried seated, %ld seats kept by a new ped, %ld "
             "animals refused; in the air or knocked over: %ld times, %ld picks and loads refused; "
@@ -263,6 +263,9 @@ class Soak {
     bool convertPending_ = false; // a reload read a file the next opening may convert
     std::set<std::uint32_t> carried;
     std::set<std::pair<std::uint32_t, std::uint32_t>> finishes; // weapon, a finish no editor row changes
+    // The pools of the ammunition types of the player's weapons, as the last human ped before the change
+    // had them: never lost, never multiplied.
+    std::map<std::uint32_t, int> pools;
     std::int32_t lastPed_ = 0;
     std::uint64_t pedChangedAt_ = 0;
     bool weaponCheckDue_ = false;
@@ -305,6 +308,13 @@ class Soak {
         return out;
     }
 
+    std::map<std::uint32_t, int> poolsOf(const sim::Ped& ped) const {
+        std::map<std::uint32_t, int> out;
+        for (const auto& [hash, state] : ped.weapons)
+            if (const std::uint32_t type = world().ammoTypeOf(ped, hash)) out[type] = world().pool(ped, type);
+        return out;
+    }
+
     // The finishes of the collected weapons (a luxury pistol, ...) fitted on the ped.
     std::set<std::pair<std::uint32_t, std::uint32_t>> finishesOf(const sim::Ped& ped) const {
         std::set<std::pair<std::uint32_t, std::uint32_t>> out;
@@ -323,6 +333,7 @@ class Soak {
             game_->step();
             progress.fetch_add(1, std::memory_order_relaxed);
             const std::int32_t ped = world().playerPed;
+            if (ped == lastPed_ && !weaponCheckDue_ && isHuman()) pools = poolsOf(world().player());
             if (ped != lastPed_) {
                 lastPed_ = ped;
                 pedChangedAt_ = world().frameNumber;
@@ -337,6 +348,8 @@ class Soak {
             if (world().fallDeaths != 0)
                 fail("a model was changed in the air: the new ped fell to its death");
             if (!world().errors.empty()) fail("the simulator saw a fault: " + world().errors.front());
+            if (!world().valuesOutOfRange.empty())
+                fail("a value past the game's range reached it: " + world().valuesOutOfRange.front());
             if (game_->scriptFinished()) fail("the script ended (an exception left it, or it returned)");
             if (world().notifications.size() > 2000) {
                 world().notifications.clear();
@@ -390,8 +403,22 @@ class Soak {
                               "weapon 0x%08X lost its finish 0x%08X across a model change", weapon, finish);
                 fail(buffer);
             }
+        const auto nowPools = poolsOf(world().player());
+        for (const auto& [type, rounds] : pools) {
+            auto it = nowPools.find(type);
+            if (it == nowPools.end()) continue;
+            ++stats_.poolChecks;
+            if (it->second != rounds) {
+                char buffer[160];
+                std::snprintf(buffer, sizeof buffer,
+                              "ammunition type 0x%08X had %d rounds before a model change, %d after", type,
+                              rounds, it->second);
+                fail(buffer);
+            }
+        }
         ++stats_.weaponChecks;
         carried = now;
+        pools = nowPools;
         finishes = nowFinishes;
     }
 

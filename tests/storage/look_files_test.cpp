@@ -47,6 +47,12 @@ class LookFilesTest : public StorageTest {
         a.drawables[11] = 7;
         return a;
     }
+    // A save into an empty cell of the grid, typed as the name, the folder listed as a grid lists it.
+    bool saveLookFile(std::string_view typed, const Appearance& a, const AddonPedList& addons) const {
+        LookFileList files;
+        listLookFiles(files);
+        return saveLookInCell(typed, nullptr, files, a, addons).outcome == LookSave::Outcome::Saved;
+    }
     LookFileList list;
 };
 
@@ -55,12 +61,14 @@ TEST_F(LookFilesTest, files_are_listed_by_name_case_ignored) {
     EXPECT_FALSE(stdfs::exists(folder()));
     const std::string cafe = "Caf\xC3\xA9";
     const std::string night = "\xE5\xA4\x9C";
-    for (const std::string& name : {std::string("zebra"), std::string("Beach Day"), cafe, night,
-                                    std::string("apple"), std::string("Apple")})
+    for (const std::string& name :
+         {std::string("zebra"), std::string("Beach Day"), cafe, night, std::string("apple")})
         ASSERT_TRUE(saveLookFile(name, look("player_zero"), AddonPedList{})) << name;
+    writeLookFile("Apple.txt", "Vestora look 1\r\nModel: player_one\r\n"); // two files only off Windows
     writeLookFile("Upper.TXT", "Vestora look 1\r\nModel: player_one\r\n");
     for (const char* other :
-         {"notes.md", "x.txt.tmp", ".txt", "Vestora.ini", "bad\xFF.txt", "line\nbreak.txt"})
+         {"notes.md", "x.txt.tmp", ".txt", "Vestora.ini", "bad\xFF.txt", "line\nbreak.txt", "COM1.txt",
+          "nul.old.txt", "Con .txt"}) // devices on Windows: a read could hang on a port
         writeLookFile(other, "x");
     stdfs::create_directories(folder() / "folder.txt");
     EXPECT_EQ(listed(),
@@ -121,18 +129,19 @@ TEST_F(LookFilesTest, a_write_that_fails_keeps_the_old_file) {
 
 // Whatever is typed, the file is made in the folder, under a name Windows can have, and nothing else changes.
 TEST_F(LookFilesTest, typed_names_never_leave_the_folder) {
-    const char* typed[] = {
-        "..\\..\\x", "../../x", "C:\\x",    "\\\\server\\x",   "a/b",           "/etc/passwd", "..",
-        "CON",       "nul.txt", "x:stream", "..\\Vestora.ini", "../Vestora.ini"};
+    const char* typed[] = {"..\\..\\x", "../../x",         "C:\\x",         "\\\\server\\x",
+                           "a/b",       "/etc/passwd",     "CON",           "nul.txt",
+                           "x:stream",  "..\\Vestora.ini", "../Vestora.ini"};
     const std::string data = game->readDataFile();
     for (const char* name : typed)
         ASSERT_TRUE(saveLookFile(name, look("player_zero"), AddonPedList{})) << name;
+    EXPECT_FALSE(saveLookFile("..", look("player_zero"), AddonPedList{})); // no name at all
     EXPECT_EQ(game->readDataFile(), data);
     EXPECT_EQ(folderContents(), std::vector<std::string>{"VestoraLooks"});
-    EXPECT_EQ(folderFiles(),
-              (std::vector<std::string>{".._.._x.txt", ".._Vestora.ini.txt", "CON_.txt", "C__x.txt",
-                                        "Look.txt", "__server_x.txt", "_etc_passwd.txt", "a_b.txt",
-                                        "nul_.txt.txt", "x_stream.txt"}));
+    EXPECT_EQ(folderFiles(), // "../../x" is made ".._.._x" too: beside the first, a number.
+              (std::vector<std::string>{".._.._x 2.txt", ".._.._x.txt", ".._Vestora.ini 2.txt",
+                                        ".._Vestora.ini.txt", "CON_.txt", "C__x.txt", "__server_x.txt",
+                                        "_etc_passwd.txt", "a_b.txt", "nul_.txt.txt", "x_stream.txt"}));
 }
 
 // A file is read only up to the most a look file holds; what cannot be read as a look is reported.
@@ -149,12 +158,17 @@ TEST_F(LookFilesTest, files_that_are_no_look_are_reported) {
     EXPECT_TRUE(loadLookFile("Largest", a));
     EXPECT_TRUE(notifications().empty());
     a = Appearance{};
-    for (const char* name : {"Too large", "Empty", "Damaged", "Gone"}) {
+    for (const char* name : {"Too large", "Empty", "Damaged"}) {
         game->world.notifications.clear();
         EXPECT_FALSE(loadLookFile(name, a)) << name;
         EXPECT_TRUE(a == Appearance{}) << name;
         EXPECT_EQ(notifications(), std::vector<std::string>{"Damaged look file."}) << name;
     }
+    // One that is not there to read is not called damaged.
+    game->world.notifications.clear();
+    EXPECT_FALSE(loadLookFile("Gone", a));
+    EXPECT_TRUE(a == Appearance{});
+    EXPECT_EQ(notifications(), std::vector<std::string>{"Look file not found."});
 }
 
 } // namespace

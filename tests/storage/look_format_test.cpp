@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "storage/storage_fixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -125,8 +126,12 @@ TEST_F(StorageTest, every_field_comes_back_by_name_without_the_game) {
         reader.describedPed = 77;
         reader.describedModel = 88;
         ASSERT_TRUE(readLookText(text, reader)) << text;
-        EXPECT_TRUE(reader == asRead(look, reader));
+        Appearance want = asRead(look, reader);
+        // No catalogue names an add-on: the record keeps the file's name for it.
+        if (c.model == kRanger) std::snprintf(want.modelName, sizeof want.modelName, "vt_ranger_m_01");
+        EXPECT_TRUE(reader == want);
         EXPECT_EQ(writeLookText(reader, addons), text);
+        EXPECT_EQ(writeLookText(reader, AddonPedList{}), text) << "the name, even with no list";
         EXPECT_EQ(nativeCalls(*game), calls);
         EXPECT_TRUE(notifications().empty());
     }
@@ -235,14 +240,52 @@ TEST_F(StorageTest, a_look_file_may_be_written_by_hand) {
     want.drawables[2] = 9;
     want.textures[2] = 4;
     want.weapon = nameHash("WEAPON_PISTOL");
-    want.weaponComponents = 1u << 2; // the pistol's flashlight slot; the unknown component fits nothing
-    want.tattoos[0] = {12, 1};       // FM_Tat_M_004 is the male torso's 13th
+    // the pistol's flashlight slot; the unknown component keeps the bit no slot has, so the load can say so
+    want.weaponComponents = 1u << 2 | 1u << 31;
+    want.tattoos[0] = {12, 1}; // FM_Tat_M_004 is the male torso's 13th
     // a collection or a tattoo this version does not know leaves its slot empty
-    want.faceFeatures[0] = 99; // taken as written, as from a slot: the editor steps it back
+    want.faceFeatures[0] = 10; // brought to the editor's nearer end
     want.mother = 4;           // the last line of a key counts
     want.hairDrawable = 9;     // without its keys, the hair is the clothing's
     want.hairColor = want.highlightColor = 4;
     EXPECT_TRUE(a == asRead(want, a)) << writeLookText(a, AddonPedList{});
+}
+
+// Face values no editor allows are brought to the nearer end of the editor's range when the file is read,
+// where that range is the same in every game; parents and overlay variants only below their first (the game's
+// lists give the rest when the look is put on).
+TEST_F(StorageTest, face_values_past_the_editors_ranges_are_clamped) {
+    const std::string text = "Vestora look 1\r\n"
+                             "Model: mp_f_freemode_01\r\n"
+                             "Mother: 2147483647\r\n"
+                             "Father: -2147483648\r\n"
+                             "Face Mix: 17\r\n"
+                             "Skin Mix: 4294967295\r\n"
+                             "Nose Width: -11\r\n"
+                             "Neck Thickness: 2147483647\r\n"
+                             "Eye Colour: 32\r\n"
+                             "Hair Colour: 4000\r\n"
+                             "Eyebrow: -2 28 21\r\n"
+                             "Blush: 3 27 20\r\n"
+                             "Lipstick: 5 39 0\r\n"
+                             "Ageing: 2 4000 7\r\n";
+    Appearance a;
+    ASSERT_TRUE(readLookText(text, a));
+    EXPECT_EQ(a.mother, 2147483647);
+    EXPECT_EQ(a.father, 0);
+    EXPECT_EQ(a.faceMix, 16u);
+    EXPECT_EQ(a.skinMix, 16u);
+    EXPECT_EQ(a.faceFeatures[0], -10);
+    EXPECT_EQ(a.faceFeatures[19], 10);
+    EXPECT_EQ(a.eyeColor, 31u);
+    EXPECT_EQ(a.hairColor, 4000u); // the game's colours are known when it is put on
+    EXPECT_EQ(a.overlays[0], (OverlayEntry{-1, 27, 20}));
+    EXPECT_EQ(a.overlays[11], (OverlayEntry{3, 26, 20}));
+    EXPECT_EQ(a.overlays[12], (OverlayEntry{5, 38, 0}));
+    EXPECT_EQ(a.overlays[4], (OverlayEntry{2, 4000, 7})); // ageing takes no colour
+    Appearance again;
+    ASSERT_TRUE(readLookText(writeLookText(a, AddonPedList{}), again));
+    EXPECT_TRUE(again == a);
 }
 
 // Text that is no look changes nothing; a look cut at a line's end loads what it has.
@@ -315,6 +358,9 @@ TEST_F(StorageTest, a_look_of_the_model_alone_has_its_defaults) {
         want.weapon = kUnarmedHash;
         if (std::string(model) == "mp_m_freemode_01") want.faceMix = want.skinMix = 16; // as a pick gives it
         if (std::string(model).rfind("mp_", 0) == 0) want.overlays.fill({-1, 0, 20});
+        // An add-on: the name is kept, for the skin label and the next save.
+        if (std::string(model) == "vt_wolf_01")
+            std::snprintf(want.modelName, sizeof want.modelName, "%s", model);
         EXPECT_TRUE(a == asRead(want, a)) << model;
     }
 }
@@ -340,11 +386,11 @@ TEST(look_name_test, typed_names_become_safe_file_names) {
         {"tab\there\nnew\x7F", "tab_here_new_"},
         {std::string("nul\0byte", 8), "nul_byte"},
         {"name. . .", "name"},
-        {"...", "Look"},
-        {".", "Look"},
-        {"..", "Look"},
-        {"", "Look"},
-        {"   ", "Look"},
+        {"...", ""},
+        {".", ""},
+        {"..", ""},
+        {"", ""},
+        {"   ", ""},
         {" lead", " lead"},
         {".hidden", ".hidden"},
         {"CON", "CON_"},
@@ -375,7 +421,8 @@ TEST(look_name_test, typed_names_become_safe_file_names) {
         const std::string name = safeLookName(c.typed);
         EXPECT_EQ(name, c.name) << c.typed;
         EXPECT_EQ(name.find_first_of(std::string("<>:\"/\\|?*\0", 10)), std::string::npos) << c.typed;
-        EXPECT_FALSE(name.empty() || name.back() == '.' || name.back() == ' ') << c.typed;
+        EXPECT_FALSE(!name.empty() && (name.back() == '.' || name.back() == ' ')) << c.typed;
+        EXPECT_FALSE(isDeviceName(name)) << c.typed;
         EXPECT_EQ(wholeLetterLength(name.c_str(), name.size()), name.size()) << c.typed;
     }
 }

@@ -6,7 +6,7 @@ Usage:
     gen_ped_weapons.py WEAPONS_TSV WEAPON_COMPONENTS_TSV [--out FILE]
 
 The two files are tab-separated with a header line:
-    name, hash, category, tints, max_ammo_sp
+    name, hash, category, tints, max_ammo_sp, ammo_type, object_model
     weapon, component, component_hash
 
 The output (ped_weapon_list.h) goes to FILE, by default src/catalog/ped_weapon_list.h beside this
@@ -99,7 +99,7 @@ def source(weapons, components):
         by_weapon.setdefault(weapon, []).append((component, checked_hash(component, hash_text, "components")))
 
     rows, flat, skipped = [], [], {}
-    for name, hash_text, category, _tints, _max_ammo in weapons:
+    for name, hash_text, category, _tints, _max_ammo, _ammo_type, _object_model in weapons:
         value = checked_hash(name, hash_text, "weapons")
         reason = left_out(name, category)
         if reason:
@@ -158,7 +158,7 @@ def main():
     parser.add_argument("--out", type=pathlib.Path,
                         default=pathlib.Path(__file__).resolve().parents[2] / "src" / "catalog" / "ped_weapon_list.h")
     args = parser.parse_args()
-    weapons = read_rows(args.weapons, ["name", "hash", "category", "tints", "max_ammo_sp"])
+    weapons = read_rows(args.weapons, ["name", "hash", "category", "tints", "max_ammo_sp", "ammo_type", "object_model"])
     components = read_rows(args.components, ["weapon", "component", "component_hash"])
     args.out.write_text(source(weapons, components), encoding="ascii")
     print(f"wrote {args.out}", file=sys.stderr)

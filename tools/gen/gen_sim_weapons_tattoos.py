@@ -6,7 +6,7 @@ Usage:
 
 The three files are tab-separated with a header line:
     overlay, collection, zone           (one row per tattoo overlay of every collection)
-    name, hash, category, tints, max_ammo_sp
+    name, hash, category, tints, max_ammo_sp, ammo_type, object_model
     weapon, component, component_hash
 
 The output (data_tattoos.h/.cpp, data_weapons.h/.cpp) goes to DIR, by default sim/world beside this
@@ -79,8 +79,8 @@ def weapon_sources(weapons, components):
     header = (
         HEADER_NOTE
         + """#pragma once
-// Every weapon of the game with its category, tint count and single-player maximum ammunition, and every
-// component the game lets each weapon carry.
+// Every weapon of the game with its category, tint count, single-player maximum ammunition, ammunition type
+// and object model, and every component the game lets each weapon carry.
 #include <cstddef>
 #include <cstdint>
 
@@ -92,6 +92,8 @@ struct WeaponInfo {
     const char* category; // "GROUP_PISTOL", ...; "" when the game gives the weapon none
     int tints;
     int maxAmmo;
+    const char* ammoType;    // the pool its rounds come from, "AMMO_PISTOL", ...; "" for none
+    const char* objectModel; // the model of its object in the world; "" for none
 };
 
 struct WeaponComponentInfo {
@@ -111,12 +113,14 @@ extern const std::size_t kWeaponComponentCount;
     known = set()
     body = [HEADER_NOTE, '#include "world/data_weapons.h"\n\nnamespace sim::data {\n\n']
     body.append("const WeaponInfo kWeapons[] = {\n")
-    for name, hash_text, category, tints, max_ammo in weapons:
+    for name, hash_text, category, tints, max_ammo, ammo_type, object_model in weapons:
         value = checked_hash(name, hash_text, "weapons")
         known.add(name.lower())
         category = "" if category == "-" else category
+        ammo_type = "" if ammo_type == "NULL" else ammo_type
         body.append(
-            f"    {{{c_string(name)}, 0x{value:08X}u, {c_string(category)}, {int(tints)}, {int(max_ammo)}}},\n"
+            f"    {{{c_string(name)}, 0x{value:08X}u, {c_string(category)}, {int(tints)}, {int(max_ammo)}, "
+            f"{c_string(ammo_type)}, {c_string(object_model)}}},\n"
         )
     body.append("};\n\n")
     body.append(f"const std::size_t kWeaponCount = {len(weapons)};\n\n")
@@ -142,7 +146,7 @@ def main():
     args = parser.parse_args()
 
     tattoos = read_rows(args.tattoos, ["overlay", "collection", "zone"])
-    weapons = read_rows(args.weapons, ["name", "hash", "category", "tints", "max_ammo_sp"])
+    weapons = read_rows(args.weapons, ["name", "hash", "category", "tints", "max_ammo_sp", "ammo_type", "object_model"])
     components = read_rows(args.components, ["weapon", "component", "component_hash"])
 
     args.out.mkdir(parents=True, exist_ok=True)

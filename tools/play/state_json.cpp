@@ -127,8 +127,8 @@ std::string stateJson(const sim::World& world) {
               [&](const std::pair<const std::uint32_t, sim::WeaponState>& w) {
                   return "{\"hash\": " + std::to_string(w.first) +
                          ", \"name\": " + quote(world.weaponName(w.first)) +
-                         ", \"ammo\": " + intText(w.second.ammo) + ", \"tint\": " + intText(w.second.tint) +
-                         ", \"components\": " +
+                         ", \"ammo\": " + intText(world.ammoIn(ped, w.first)) +
+                         ", \"tint\": " + intText(w.second.tint) + ", \"components\": " +
                          list(w.second.components,
                               [&](std::uint32_t c) { return quote(world.componentName(c)); }) +
                          "}";
@@ -210,8 +210,8 @@ std::vector<std::string> statePanelLines(const sim::World& world, std::size_t wi
     add(tattoos);
     add("Weapons " + std::to_string(ped.weapons.size()));
     for (const auto& [hash, state] : ped.weapons) {
-        std::string line = "  " + world.weaponName(hash) + " ammo " + std::to_string(state.ammo) + " tint " +
-                           std::to_string(state.tint);
+        std::string line = "  " + world.weaponName(hash) + " ammo " +
+                           std::to_string(world.ammoIn(ped, hash)) + " tint " + std::to_string(state.tint);
         for (const std::uint32_t c : state.components) line += " " + world.componentName(c);
         add(line);
     }

@@ -19,6 +19,22 @@ std::wstring widen(const std::string& text) {
     return out;
 }
 
+// A path in the form Windows takes: as it is while the whole path stays within MAX_PATH, else the long form
+// ("\\?\" and the full path), so that a look file of a long name deep in the game's folder still opens.
+// 12 below MAX_PATH: a folder's path must leave room for an 8.3 name in it.
+std::wstring widenPath(const std::string& path) {
+    std::wstring wide = widen(path);
+    if (wide.empty() || wide.rfind(L"\\\\?\\", 0) == 0) return wide;
+    const DWORD need = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (need == 0 || need < MAX_PATH - 12) return wide;
+    std::wstring full(need, L'\0');
+    const DWORD got = GetFullPathNameW(wide.c_str(), need, full.data(), nullptr);
+    if (got == 0 || got >= need) return wide;
+    full.resize(got);
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2); // \\server\share
+    return L"\\\\?\\" + full;
+}
+
 // A file name from Windows in UTF-8; false for one that has none (a lone surrogate).
 bool narrow(const wchar_t* name, std::string& out) {
     const int bytes =
@@ -43,7 +59,7 @@ static_assert(sizeof(Handle) == sizeof(HANDLE));
 } // namespace
 
 OpenStatus openForReading(const char* path, Handle& file) {
-    const HANDLE opened = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    const HANDLE opened = CreateFileW(widenPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     file = handleOf(opened);
     if (opened != INVALID_HANDLE_VALUE) return OpenStatus::Ok;
@@ -65,7 +81,7 @@ void closeFile(Handle file) {
 
 Handle createTemp(const std::string& temp, bool& taken) {
     // CREATE_NEW fails on any name in use, a link or a junction included: nothing is written through one.
-    const HANDLE file = CreateFileW(widen(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const HANDLE file = CreateFileW(widenPath(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     const DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
     taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
@@ -91,31 +107,31 @@ bool syncToDisk(Handle file) {
 MoveStatus moveIntoPlace(const std::string& temp, const char* path, bool replace, bool /*durable*/) {
     // A read-only target makes MoveFileExW fail, as the player expects of a file they protected.
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (MoveFileExW(widen(temp).c_str(), widen(path).c_str(), flags)) return MoveStatus::Ok;
+    if (MoveFileExW(widenPath(temp).c_str(), widenPath(path).c_str(), flags)) return MoveStatus::Ok;
     const DWORD error = GetLastError();
     return !replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) ? MoveStatus::Exists
                                                                                      : MoveStatus::Failed;
 }
 
 void removeFile(const std::string& path) {
-    DeleteFileW(widen(path).c_str());
+    DeleteFileW(widenPath(path).c_str());
 }
 
 bool pathExists(const char* path) {
-    if (GetFileAttributesW(widen(path).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    if (GetFileAttributesW(widenPath(path).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     const DWORD error = GetLastError();
     return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
 bool makeFolder(const char* path) {
-    const std::wstring wide = widen(path);
+    const std::wstring wide = widenPath(path);
     if (CreateDirectoryW(wide.c_str(), nullptr)) return true;
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool readFolder(const char* path, FolderVisit visit, void* context) {
-    std::wstring pattern = widen(path);
+    std::wstring pattern = widenPath(path);
     if (pattern.empty()) return false;
     pattern += L"\\*";
     WIN32_FIND_DATAW found{};

@@ -1,0 +1,267 @@
+// What the player carries besides the weapons themselves comes along across model changes: the rounds as the
+// game counts them (one pool per ammunition type), armour and health; and nothing comes twice or wrong when
+// the game reuses a handle or switches characters. Played through the menu.
+#include "sim_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace vestora {
+namespace {
+
+using test::Key;
+
+constexpr std::uint64_t kSetEntityHealth = 0x6B76DC1F3AE6E6A3;
+
+class CarriedScenario : public test::GameTest {
+  protected:
+    std::uint32_t hash(const char* name) const { return game->world.modelHash(name); }
+    sim::Ped& player() { return game->world.player(); }
+
+    void openSkinList() {
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Select});
+    }
+    void pick(std::initializer_list<Key> moves) {
+        for (Key key : moves) press(key);
+        press(Key::Select, 15); // streaming the model takes a few frames
+    }
+    void pickFreemodeFemale() { pick({Key::Down, Key::Down, Key::Down}); }
+    void pickChop() { pick({Key::Left}); } // page 37, line 0: the first animal
+    void pickMichael() { pick({}); }       // a new opening starts on page 1, line 0
+    void closeMenu() {
+        for (int i = 0; i < 5 && drawn("Vestora v2.1"); ++i) press(Key::Back);
+        ASSERT_TRUE(game->world.playerControl);
+    }
+    // Slot 0 holds a cop's look holding the pistol: the load gives it afresh, with rounds of its own.
+    static void saveCopLook(sim::Game& g) {
+        std::string entry = "<Look>" + std::to_string(g.world.modelHash("s_m_y_cop_01")) + " ";
+        for (int i = 0; i < 24; ++i) entry += "0 ";
+        for (int i = 0; i < 8; ++i) entry += "-1 ";
+        entry += std::to_string(g.world.modelHash("WEAPON_PISTOL")) + " 0 0 ";
+        std::string file = "Vestora.ini v2.1\r\nHotkey: 119\r\n" + entry + "\r\n";
+        for (int i = 1; i < 25; ++i) file += "\r\n";
+        g.writeDataFile(file);
+    }
+    void loadSlot0() {
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
+        press(Key::Select, 15);
+    }
+};
+
+// Two pistols and two rifles share their pools; an SMG, grenades and pipe bombs have one each. Every pool
+// holds exactly its rounds after each change: none lost, none multiplied by the gives of several weapons.
+TEST_F(CarriedScenario, EveryAmmunitionPoolKeepsItsRoundsThroughEveryChange) {
+    start(test::pluginOptions("player_two"), saveCopLook);
+    const char* const weapons[] = {"WEAPON_PISTOL",       "WEAPON_COMBATPISTOL", "WEAPON_CARBINERIFLE",
+                                   "WEAPON_ASSAULTRIFLE", "WEAPON_SMG",          "WEAPON_GRENADE",
+                                   "WEAPON_PIPEBOMB"};
+    for (const char* weapon : weapons) game->world.giveWeapon(player(), hash(weapon), 1);
+    const std::map<std::uint32_t, int> pools{{hash("AMMO_PISTOL"), 73},
+                                             {hash("AMMO_RIFLE"), 180},
+                                             {hash("AMMO_SMG"), 95},
+                                             {hash("AMMO_GRENADE"), 6},
+                                             {hash("AMMO_PIPEBOMB"), 4}};
+    for (const auto& [type, rounds] : pools) player().ammo[type] = rounds;
+    player().currentWeapon = hash("WEAPON_CARBINERIFLE");
+    const auto expectPools = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (const char* weapon : weapons) EXPECT_EQ(player().weapons.count(hash(weapon)), 1u) << weapon;
+        for (const auto& [type, rounds] : pools) EXPECT_EQ(game->world.pool(player(), type), rounds) << type;
+        EXPECT_TRUE(game->world.objects.empty()) << "no object left hidden";
+    };
+
+    openSkinList();
+    pickFreemodeFemale();
+    ASSERT_EQ(player().model, hash("mp_f_freemode_01"));
+    expectPools("a pick");
+    closeMenu();
+    openSkinList();
+    pickMichael();
+    ASSERT_EQ(player().model, hash("player_zero"));
+    expectPools("a second pick");
+
+    // An animal, the host's reload while the weapons wait, and back.
+    closeMenu();
+    openSkinList();
+    pickChop();
+    ASSERT_EQ(player().model, hash("a_c_chop"));
+    closeMenu();
+    game->reloadPlugin();
+    game->step(5);
+    openSkinList();
+    pickMichael();
+    ASSERT_EQ(player().model, hash("player_zero"));
+    expectPools("an animal, a reload and back");
+
+    closeMenu();
+    openSkinList();
+    pickFreemodeFemale();
+    closeMenu();
+    game->world.killPlayer();
+    game->step(game->world.respawnFrames + 20);
+    ASSERT_EQ(player().model, hash("player_zero"));
+    expectPools("a death and the switch back");
+
+    loadSlot0();
+    ASSERT_EQ(player().model, hash("s_m_y_cop_01"));
+    expectPools("a load whose look gives the pistol afresh");
+}
+
+// The game gives a new ped full health and no armour: both come along, the health as the same share of the
+// new ped's maximum (an animal's is its own). The respawned protagonist of a switch back is the game's.
+TEST_F(CarriedScenario, ArmourAndHealthSurvivePicksAndLoads) {
+    start(test::pluginOptions("player_two"), saveCopLook);
+    player().armour = 80;
+    player().health = 150;
+    const auto expectCondition = [&](int armour, int health, const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(player().armour, armour);
+        EXPECT_EQ(player().health, health);
+    };
+
+    openSkinList();
+    pickFreemodeFemale();
+    ASSERT_EQ(player().model, hash("mp_f_freemode_01"));
+    expectCondition(80, 150, "a pick");
+    closeMenu();
+    loadSlot0();
+    ASSERT_EQ(player().model, hash("s_m_y_cop_01"));
+    expectCondition(80, 150, "a load");
+
+    closeMenu();
+    openSkinList();
+    pickChop();
+    ASSERT_EQ(player().model, hash("a_c_chop"));
+    const int animalMax = player().maxHealth;
+    ASSERT_NE(animalMax, 200);
+    expectCondition(80, (150 * animalMax + 100) / 200, "an animal: three quarters of its maximum");
+    closeMenu();
+    openSkinList();
+    pickMichael();
+    EXPECT_NEAR(player().health, 150, 1) << "back from the animal, within its rounding";
+    EXPECT_EQ(player().armour, 80);
+
+    closeMenu();
+    openSkinList();
+    pickFreemodeFemale();
+    closeMenu();
+    const auto healthSets = game->world.callCounts[kSetEntityHealth];
+    game->world.killPlayer();
+    game->step(game->world.respawnFrames + 20);
+    ASSERT_EQ(player().model, hash("player_zero"));
+    EXPECT_EQ(game->world.callCounts[kSetEntityHealth], healthSets) << "the switch back sets no health";
+    expectCondition(0, 200, "the respawned protagonist");
+}
+
+// A weapon given only for trying in the weapon editor leaves the player by every way the editor ends.
+TEST_F(CarriedScenario, ATriedWeaponIsTakenBackWhateverEndsTheEditor) {
+    enum class End { Death, Arrest, CutScene, Reload };
+    struct Case {
+        const char* name;
+        End end;
+    };
+    for (const Case& c : {Case{"a death", End::Death}, Case{"an arrest", End::Arrest},
+                          Case{"a cut-scene", End::CutScene}, Case{"the host's reload", End::Reload}}) {
+        SCOPED_TRACE(c.name);
+        start();
+        openSkinList();
+        pickMichael(); // lands in the category list
+        test::pressKeys(*game, {Key::Down, Key::Down, Key::Down, Key::Down, Key::Select, Key::Right});
+        press(Key::Up); // from the bare hand to the knife, given for trying
+        const std::uint32_t knife = hash("WEAPON_KNIFE");
+        ASSERT_EQ(player().weapons.count(knife), 1u);
+        ASSERT_TRUE(drawn("Drop"));
+        switch (c.end) {
+        case End::Death:
+            game->world.killPlayer();
+            game->step(game->world.respawnFrames + 20);
+            break;
+        case End::Arrest:
+            game->world.arrestPlayer();
+            game->step(game->world.arrestFrames + 20);
+            break;
+        case End::CutScene:
+            game->world.startCutscene();
+            game->step(5);
+            game->world.endCutscene();
+            game->step(5);
+            break;
+        case End::Reload:
+            game->reloadPlugin();
+            game->step(5);
+            break;
+        }
+        EXPECT_FALSE(drawn("Vestora v2.1"));
+        EXPECT_EQ(player().weapons.count(knife), 0u);
+        // Only once: a later reload takes nothing.
+        game->world.giveWeapon(player(), knife, 0);
+        game->reloadPlugin();
+        game->step(5);
+        EXPECT_EQ(player().weapons.count(knife), 1u) << "the knife the player picked up since is theirs";
+    }
+}
+
+// The hidden objects kept for an animal are cleaned up and the game hands their handles to other objects:
+// the weapons come back by their hash, the other objects stay where they lie.
+TEST_F(CarriedScenario, AReusedObjectHandleGivesTheRightWeapon) {
+    start(test::pluginOptions("player_two"));
+    game->world.giveWeapon(player(), hash("WEAPON_PISTOL"), 40);
+    game->world.giveWeapon(player(), hash("WEAPON_CARBINERIFLE"), 150);
+    player().currentWeapon = hash("WEAPON_PISTOL");
+    game->world.weaponObjectCleanupFrames = 300;
+    openSkinList();
+    pickChop();
+    ASSERT_EQ(player().model, hash("a_c_chop"));
+    ASSERT_EQ(game->world.objects.size(), 2u);
+    closeMenu();
+    game->step(400);
+    ASSERT_TRUE(game->world.objects.empty());
+    const std::int32_t shotgun = game->world.placeWeaponObject(hash("WEAPON_PUMPSHOTGUN"), 8);
+    const std::int32_t smg = game->world.placeWeaponObject(hash("WEAPON_SMG"), 30);
+
+    openSkinList();
+    pickMichael();
+    ASSERT_EQ(player().model, hash("player_zero"));
+    EXPECT_EQ(player().weapons.count(hash("WEAPON_PISTOL")), 1u);
+    EXPECT_EQ(player().weapons.count(hash("WEAPON_CARBINERIFLE")), 1u);
+    EXPECT_EQ(player().weapons.count(hash("WEAPON_PUMPSHOTGUN")), 0u);
+    EXPECT_EQ(player().weapons.count(hash("WEAPON_SMG")), 0u);
+    EXPECT_EQ(game->world.ammoIn(player(), hash("WEAPON_PISTOL")), 40);
+    EXPECT_EQ(game->world.ammoIn(player(), hash("WEAPON_CARBINERIFLE")), 150);
+    EXPECT_EQ(game->world.objects.count(shotgun) + game->world.objects.count(smg), 2u)
+        << "left where they lie";
+}
+
+// The game's character wheel while a pick streams its model: the ped left behind keeps nothing the player
+// took along, so nothing is there twice; the rounds are the player's once.
+TEST_F(CarriedScenario, TheGamesCharacterSwitchDuringAPickGivesNothingTwice) {
+    start(test::pluginOptions("player_two"));
+    game->world.streamingFrames = 10;
+    game->world.giveWeapon(player(), hash("WEAPON_PISTOL"), 40);
+    game->world.giveWeapon(player(), hash("WEAPON_GRENADE"), 6);
+    game->world.giveWeapon(player(), hash("WEAPON_PIPEBOMB"), 4);
+    game->world.giveWeapon(player(), hash("GADGET_PARACHUTE"), 1);
+    player().currentWeapon = hash("WEAPON_PISTOL");
+    const std::int32_t trevor = game->world.playerPed;
+    openSkinList();
+    test::pressKeys(*game, {Key::Down, Key::Down, Key::Down});
+    press(Key::Select, 3); // the model streams
+    ASSERT_EQ(game->world.modelChanges, 0);
+    game->world.switchCharacter("player_one");
+    game->step(30);
+    ASSERT_EQ(player().model, hash("mp_f_freemode_01"));
+    for (const char* weapon : {"WEAPON_PISTOL", "WEAPON_GRENADE", "WEAPON_PIPEBOMB", "GADGET_PARACHUTE"})
+        EXPECT_EQ(player().weapons.count(hash(weapon)), 1u) << weapon;
+    EXPECT_EQ(game->world.ammoIn(player(), hash("WEAPON_GRENADE")), 6);
+    const sim::Ped& left = game->world.peds.at(trevor);
+    EXPECT_TRUE(left.weapons.empty()) << "the ped left behind keeps none of them";
+    for (const char* type : {"AMMO_PISTOL", "AMMO_GRENADE", "AMMO_PIPEBOMB"})
+        EXPECT_EQ(game->world.pool(left, hash(type)), 0) << type;
+}
+
+} // namespace
+} // namespace vestora
