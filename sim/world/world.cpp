@@ -267,6 +267,8 @@ const NativeInfo* findNative(std::uint64_t hash) {
         for (const NativeInfo& n : kNatives) m[n.hash] = &n;
         for (std::size_t i = 0; i < detail::kCameraNativeCount; ++i)
             m[detail::kCameraNatives[i].hash] = &detail::kCameraNatives[i];
+        for (std::size_t i = 0; i < detail::kVehicleNativeCount; ++i)
+            m[detail::kVehicleNatives[i].hash] = &detail::kVehicleNatives[i];
         return m;
     }();
     auto it = index.find(hash);
@@ -448,7 +450,10 @@ std::int32_t World::spawnPlayer(std::uint32_t model, std::int32_t handle) {
         position = old->second.position;
         heading = old->second.heading;
     }
-    if (playerPed != 0) peds.erase(playerPed);
+    if (playerPed != 0) {
+        leaveVehicle(playerPed); // the new ped is on foot: the seat is free
+        peds.erase(playerPed);
+    }
     if (handle != 0 && (peds.count(handle) != 0 || objects.count(handle) != 0)) {
         fail("a handle still in use given to a new ped");
         handle = 0;
@@ -635,6 +640,11 @@ void World::beginFrame(std::uint32_t frameMs) {
     disabledControls.clear();
     if (deadFramesLeft > 0) --deadFramesLeft;
     if (arrestFramesLeft > 0) --arrestFramesLeft;
+    if (fallFramesLeft > 0 && --fallFramesLeft == 0) {
+        landPlayer();
+        killPlayer();
+        ++fallDeaths;
+    }
     if (keyboardShown && keyboardStatus == 0 && keyboardFramesLeft > 0) --keyboardFramesLeft;
     cleanUpWeaponObjects();
 }
@@ -807,9 +817,13 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     }
 
     // ---- entities and models
-    case DOES_ENTITY_EXIST: return pedOf(arg(0)) != nullptr || objects.count(argInt(arg(0))) ? 1 : 0;
+    case DOES_ENTITY_EXIST:
+        return pedOf(arg(0)) != nullptr || objects.count(argInt(arg(0))) || vehicles.count(argInt(arg(0)))
+                   ? 1
+                   : 0;
     case GET_ENTITY_MODEL: {
         Ped* p = pedOf(arg(0));
+        if (auto v = vehicles.find(argInt(arg(0))); v != vehicles.end()) return v->second.model;
         return p ? p->model : 0;
     }
     case IS_ENTITY_DEAD: return argInt(arg(0)) == playerPed && deadFramesLeft > 0 ? 1 : 0;
@@ -870,7 +884,9 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
             fail("SET_PLAYER_MODEL with a model that is not a ped: the game does not survive it");
             return 0;
         }
-        spawnPlayer(m); // a new ped: default clothing, no weapons
+        const bool wasAirborne = player().posture.airborne();
+        spawnPlayer(m); // a new ped: default clothing, no weapons, on foot
+        afterModelChange(wasAirborne);
         ++modelChanges;
         if (!modelChangeKeepsPlayerDown) {
             deadFramesLeft = 0;
@@ -1082,7 +1098,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_CURRENT_PED_WEAPON: {
         Ped* p = pedOf(arg(0));
         const std::uint32_t w = argU32(arg(1));
-        if (p && (w == kUnarmed || p->weapons.count(w)) && !weaponsNotHeld.count(w) &&
+        if (p && (w == kUnarmed || p->weapons.count(w)) && !weaponsNotHeld.count(w) && !handRefuses(*p, w) &&
             p->currentWeapon != w) {
             p->currentWeapon = w;
             p->equippedAt = frameNumber;
@@ -1094,7 +1110,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         const std::uint32_t w = argU32(arg(1));
         if (p && canTakeWeapons(*p) && isKnownWeapon(w) && w != kUnarmed) {
             giveByNative(*p, w, argInt(arg(2)));
-            if (argU32(arg(4)) != 0 && !weaponsNotHeld.count(w) && p->currentWeapon != w) {
+            if (argU32(arg(4)) != 0 && !weaponsNotHeld.count(w) && !handRefuses(*p, w) &&
+                p->currentWeapon != w) {
                 p->currentWeapon = w;
                 p->equippedAt = frameNumber;
             }
@@ -1183,8 +1200,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         Ped* p = pedOf(arg(1));
         if (it == objects.end() || !p || !canTakeWeapons(*p)) return 0;
         p->weapons[it->second.weapon] = it->second.state;
-        p->currentWeapon = it->second.weapon;
-        p->equippedAt = frameNumber;
+        if (!handRefuses(*p, it->second.weapon)) {
+            p->currentWeapon = it->second.weapon;
+            p->equippedAt = frameNumber;
+        }
         objects.erase(it);
         return 0;
     }
@@ -1231,7 +1250,11 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         keyboardResultBuffer_ = keyboardResult_;
         keyboardResultBuffer_.push_back('\0');
         return reinterpret_cast<std::uintptr_t>(keyboardResultBuffer_.data());
-    default: return dispatchCamera(hash, a);
+    default: {
+        std::uint64_t result = 0;
+        if (dispatchVehicle(hash, a, result)) return result;
+        return dispatchCamera(hash, a);
+    }
     }
 }
 
