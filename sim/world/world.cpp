@@ -331,6 +331,8 @@ constexpr std::size_t kMaxTextComponent = 99;
 // (1) has narrower letters.
 constexpr float kMenuLetterWidth = 0.0265f;
 constexpr float kHeadingLetterWidth = 0.0150f;
+// Its widest letters take the full 20 pixels of the 1280-pixel canvas a letter is given room for.
+constexpr float kHeadingWideLetterWidth = 20.0f / 1280;
 
 bool continues(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -743,8 +745,14 @@ int World::zoneOf(std::uint32_t collection, std::uint32_t overlay) const {
 
 float World::textWidthOf(const std::string& text, float scale, int font) const {
     // The heading font (1) is narrower than the menu's font (0).
-    const float letterScale = font == 1 ? kHeadingLetterWidth / kMenuLetterWidth : 1.0f;
-    return textWidthOf(letterCount(text), scale) * letterScale;
+    if (font != 1) return textWidthOf(letterCount(text), scale);
+    float letters = 0;
+    for (char c : text) {
+        if (continues(c)) continue;
+        const bool wide = c == 'M' || c == 'W' || c == 'm' || c == 'w';
+        letters += (wide ? kHeadingWideLetterWidth : kHeadingLetterWidth) / kMenuLetterWidth;
+    }
+    return textWidthOf(1, scale) * letters;
 }
 
 float World::textWidthOf(std::size_t characters, float scale) const {
