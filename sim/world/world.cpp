@@ -163,6 +163,12 @@ enum : std::uint64_t {
     DISABLE_CONTROL_ACTION = 0xFE99B66D079CF6BC,
     IS_DISABLED_CONTROL_PRESSED = 0xE2587F8CBBD87B1D,
     IS_DISABLED_CONTROL_JUST_RELEASED = 0x305C8DCD79DA8B0F,
+    IS_PED_FALLING = 0xFB92A102F1C4DFA3,
+    IS_PED_IN_PARACHUTE_FREE_FALL = 0x7DCE8BDA0F1C1200,
+    GET_PED_PARACHUTE_STATE = 0x79CFD9827CC979B6,
+    IS_PED_RAGDOLL = 0x47E4E977581C5B55,
+    IS_ENTITY_IN_AIR = 0x886E37EC497200B6,
+    IS_PED_IN_ANY_VEHICLE = 0x997ABD671D25CA0B,
 };
 
 constexpr NativeInfo kNatives[] = {
@@ -259,6 +265,12 @@ constexpr NativeInfo kNatives[] = {
     {DISABLE_CONTROL_ACTION, 3, "DISABLE_CONTROL_ACTION"},
     {IS_DISABLED_CONTROL_PRESSED, 2, "IS_DISABLED_CONTROL_PRESSED"},
     {IS_DISABLED_CONTROL_JUST_RELEASED, 2, "IS_DISABLED_CONTROL_JUST_RELEASED"},
+    {IS_PED_FALLING, 1, "IS_PED_FALLING"},
+    {IS_PED_IN_PARACHUTE_FREE_FALL, 1, "IS_PED_IN_PARACHUTE_FREE_FALL"},
+    {GET_PED_PARACHUTE_STATE, 1, "GET_PED_PARACHUTE_STATE"},
+    {IS_PED_RAGDOLL, 1, "IS_PED_RAGDOLL"},
+    {IS_ENTITY_IN_AIR, 1, "IS_ENTITY_IN_AIR"},
+    {IS_PED_IN_ANY_VEHICLE, 2, "IS_PED_IN_ANY_VEHICLE"},
 };
 
 const NativeInfo* findNative(std::uint64_t hash) {
@@ -714,11 +726,19 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         textMode_ = TextMode::LineCount;
         pendingText_.clear();
         return 0;
-    case BEGIN_FEED_POST:
+    case BEGIN_FEED_POST: {
+        // The game shows a notification's text through the "STRING" label: one component, whole.
+        const char* label = cstr(arg(0));
+        if (label == nullptr || std::string(label) != "STRING")
+            fail("a notification under the label \"" + std::string(label ? label : "") + "\", not \"STRING\"");
         textMode_ = TextMode::Notification;
         pendingText_.clear();
+        notificationComponents_ = 0;
         return 0;
+    }
     case ADD_TEXT_STRING:
+        if (textMode_ == TextMode::Notification && ++notificationComponents_ > 1)
+            fail("a notification split into several text components: \"STRING\" shows only the first");
         if (const char* s = cstr(arg(0))) {
             // The game keeps 99 characters of a component and drops the rest; counted here in bytes, the
             // stricter reading.
@@ -813,6 +833,31 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case IS_PED_HUMAN: {
         Ped* p = pedOf(arg(0));
         return p && p->human ? 1 : 0;
+    }
+    case IS_PED_FALLING: {
+        Ped* p = pedOf(arg(0));
+        return p && p->falling ? 1 : 0;
+    }
+    case IS_PED_IN_PARACHUTE_FREE_FALL: {
+        Ped* p = pedOf(arg(0));
+        return p && p->parachuteFreeFall ? 1 : 0;
+    }
+    case GET_PED_PARACHUTE_STATE: {
+        Ped* p = pedOf(arg(0));
+        return static_cast<std::uint32_t>(p ? p->parachuteState : -1);
+    }
+    case IS_PED_RAGDOLL: {
+        Ped* p = pedOf(arg(0));
+        return p && p->ragdoll ? 1 : 0;
+    }
+    case IS_ENTITY_IN_AIR: {
+        Ped* p = pedOf(arg(0));
+        return p && p->inAir ? 1 : 0;
+    }
+    case IS_PED_IN_ANY_VEHICLE: {
+        Ped* p = pedOf(arg(0));
+        if (!p || p->seat == Ped::Seat::OnFoot) return 0;
+        return p->seat == Ped::Seat::Seated || argU32(arg(1)) != 0 ? 1 : 0;
     }
     case GET_HASH_KEY: {
         const char* s = cstr(arg(0));

@@ -88,6 +88,11 @@ struct Ped {
     std::uint64_t equippedAt = 0; // frame the current weapon was taken in hand
     Vec3 position;                // the ped's root, about a metre above its feet
     float heading = 0;            // degrees, 0 facing north (+y), counter-clockwise
+    // In the air and on the ground: a new ped is set standing, and carries none of it over.
+    bool falling = false, parachuteFreeFall = false, inAir = false, ragdoll = false;
+    int parachuteState = -1; // -1 none, 0 worn, 1 opening, 2 open, 3 falling after it
+    // In a vehicle: getting in or out (IS_PED_IN_ANY_VEHICLE true only when asked "at get in"), or seated.
+    enum class Seat { OnFoot, GettingIn, Seated } seat = Seat::OnFoot;
 };
 
 // A script camera (CREATE_CAM): where it stands, what it looks at, how wide.
@@ -364,6 +369,7 @@ class World {
         bool centred = false;
     } style_;
     std::string pendingText_;
+    int notificationComponents_ = 0;
     enum class TextMode { None, Draw, LineCount, Notification } textMode_ = TextMode::None;
     KeyboardOutcome pendingOutcome_ = KeyboardOutcome::Confirm;
     std::string keyboardResult_;

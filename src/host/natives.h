@@ -117,6 +117,7 @@ inline bool IS_ENTITY_DEAD(Entity entity) { return host::invokeNative<bool>(0x5F
 inline void SET_ENTITY_VISIBLE(Entity entity, bool visible) { host::invokeNative(0xEA1C610A04DB6BBB, entity, visible); }
 // Degrees, 0 facing north (+y), counter-clockwise.
 inline float GET_ENTITY_HEADING(Entity entity) { return host::invokeNative<float>(0xE83D4F9BA2A38914, entity); }
+inline bool IS_ENTITY_IN_AIR(Entity entity) { return host::invokeNative<bool>(0x886E37EC497200B6, entity); }
 } // namespace ENTITY
 
 namespace STREAMING {
@@ -207,6 +208,15 @@ inline Vector3 GET_PED_BONE_COORDS(Ped ped, int boneId, float offsetX, float off
 inline void CLEAR_PED_DECORATIONS(Ped ped) { host::invokeNative(0x0E5173C163976E38, ped); }
 inline void _ADD_PED_DECORATION(Ped ped, Hash collection, Hash overlay) {
     host::invokeNative(0x5F5D1665E352A839, ped, collection, overlay);
+}
+inline bool IS_PED_FALLING(Ped ped) { return host::invokeNative<bool>(0xFB92A102F1C4DFA3, ped); }
+inline bool IS_PED_IN_PARACHUTE_FREE_FALL(Ped ped) { return host::invokeNative<bool>(0x7DCE8BDA0F1C1200, ped); }
+// -1 none, 0 worn on the back, 1 opening, 2 open, 3 falling after leaving it.
+inline int GET_PED_PARACHUTE_STATE(Ped ped) { return host::invokeNative<int>(0x79CFD9827CC979B6, ped); }
+inline bool IS_PED_RAGDOLL(Ped ped) { return host::invokeNative<bool>(0x47E4E977581C5B55, ped); }
+// atGetIn: true from the moment the ped starts to get in; false only once it sits.
+inline bool IS_PED_IN_ANY_VEHICLE(Ped ped, bool atGetIn) {
+    return host::invokeNative<bool>(0x997ABD671D25CA0B, ped, atGetIn);
 }
 } // namespace PED
 

@@ -106,25 +106,21 @@ std::string askSaveName() {
     return name;
 }
 
-void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& weaponState,
-              SwitchState& switching) {
+bool wearLook(const Appearance& look, Appearance& appearance, WeaponEntry& weaponState,
+              SwitchState& switching, bool sayLoadFailed) {
     std::uint32_t& returnModel = switching.returnModel;
     CarriedWeaponList& snapshotA = switching.snapshotA;
     CarriedWeaponList& snapshotB = switching.snapshotB;
-    // Read into a copy: a look that cannot be worn leaves the record, and so the main bar, as it was.
-    Appearance loaded = appearance;
-    if (!readLook(source, loaded)) {
-        showNotification("Load failed");
-        return;
-    }
+    // Worn from a copy: a look that cannot be worn leaves the record, and so the main bar, as it was.
+    Appearance loaded = look;
     // Asked as a pick asks: the game does not survive a player set to a car's hash, and a model no longer
     // installed would leave the record naming a model the ped is not.
     const bool inImage = STREAMING::IS_MODEL_IN_CDIMAGE(loaded.model);
     const bool ped = STREAMING::IS_MODEL_A_PED(loaded.model);
     if (!inImage || !ped) {
         showNotification("Model not found.");
-        showNotification("Load failed");
-        return;
+        if (sayLoadFailed) showNotification("Load failed");
+        return false;
     }
     const Ped oldPed = PLAYER::PLAYER_PED_ID();
     const std::uint32_t current = ENTITY::GET_ENTITY_MODEL(oldPed);
@@ -140,14 +136,25 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
         giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
         returnModel = returnBefore;
         weaponState = weaponBefore;
-        showNotification("Load failed");
-        return;
+        if (sayLoadFailed) showNotification("Load failed");
+        return false;
     }
     appearance = loaded;
     carried.held.reset(); // the saved weapon is held
     const Ped newPed = PLAYER::PLAYER_PED_ID();
     giveCarriedWeapons(newPed, carried, appearance.weapon, &snapshotA, &snapshotB);
     rememberPed(appearance, newPed);
+    return true;
+}
+
+void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& weaponState,
+              SwitchState& switching) {
+    Appearance loaded = appearance;
+    if (!readLook(source, loaded)) {
+        showNotification("Load failed");
+        return;
+    }
+    wearLook(loaded, appearance, weaponState, switching, true);
 }
 
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching) {

@@ -2,6 +2,7 @@
 
 #include "host/file_system.h"
 #include "host/notification.h"
+#include "storage/data_folder.h"
 #include "storage/look_format.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ struct FileBytes {
 
 void listLookFiles(LookFileList& list) {
     list.count = 0;
-    if (!fs::readFolder(kLookFolder, listEntry, &list)) list.count = 0;
+    if (!fs::readFolder(dataPath(kLookFolder).c_str(), listEntry, &list)) list.count = 0;
     if (list.count == 0) return;
     LookFileList::Room& room = *list.room;
     std::sort(room.order, room.order + list.count, [&room](std::uint16_t a, std::uint16_t b) {
@@ -69,7 +70,7 @@ void listLookFiles(LookFileList& list) {
 }
 
 std::string lookFilePath(std::string_view name) {
-    std::string path = kLookFolder;
+    std::string path = dataPath(kLookFolder);
     path += '/';
     path += name;
     path += kLookExtension;
@@ -77,8 +78,13 @@ std::string lookFilePath(std::string_view name) {
 }
 
 bool saveLookFile(std::string_view typedName, const Appearance& appearance, const AddonPedList& addons) {
-    const std::string path = lookFilePath(safeLookName(typedName));
-    return fs::makeFolder(kLookFolder) && fs::replaceFile(path.c_str(), writeLookText(appearance, addons));
+    const std::string name = safeLookName(typedName);
+    const std::string text = writeLookText(appearance, addons);
+    return writeData([&] {
+        const fs::WriteStatus folder = fs::makeFolderStatus(dataPath(kLookFolder).c_str());
+        if (folder != fs::WriteStatus::Ok) return folder;
+        return fs::writeFile(lookFilePath(name).c_str(), text);
+    });
 }
 
 bool loadLookFile(std::string_view name, Appearance& appearance) {
