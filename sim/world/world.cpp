@@ -730,7 +730,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         // The game shows a notification's text through the "STRING" label: one component, whole.
         const char* label = cstr(arg(0));
         if (label == nullptr || std::string(label) != "STRING")
-            fail("a notification under the label \"" + std::string(label ? label : "") + "\", not \"STRING\"");
+            fail("a notification under the label \"" + std::string(label ? label : "") +
+                 "\", not \"STRING\"");
         textMode_ = TextMode::Notification;
         pendingText_.clear();
         notificationComponents_ = 0;
