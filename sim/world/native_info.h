@@ -14,5 +14,8 @@ struct NativeInfo {
 // Cameras, bones and headings (world_cameras.cpp).
 extern const NativeInfo kCameraNatives[];
 extern const std::size_t kCameraNativeCount;
+// Vehicles, seats and postures (world_vehicles.cpp).
+extern const NativeInfo kVehicleNatives[];
+extern const std::size_t kVehicleNativeCount;
 
 } // namespace sim::detail

@@ -163,12 +163,6 @@ enum : std::uint64_t {
     DISABLE_CONTROL_ACTION = 0xFE99B66D079CF6BC,
     IS_DISABLED_CONTROL_PRESSED = 0xE2587F8CBBD87B1D,
     IS_DISABLED_CONTROL_JUST_RELEASED = 0x305C8DCD79DA8B0F,
-    IS_PED_FALLING = 0xFB92A102F1C4DFA3,
-    IS_PED_IN_PARACHUTE_FREE_FALL = 0x7DCE8BDA0F1C1200,
-    GET_PED_PARACHUTE_STATE = 0x79CFD9827CC979B6,
-    IS_PED_RAGDOLL = 0x47E4E977581C5B55,
-    IS_ENTITY_IN_AIR = 0x886E37EC497200B6,
-    IS_PED_IN_ANY_VEHICLE = 0x997ABD671D25CA0B,
 };
 
 constexpr NativeInfo kNatives[] = {
@@ -265,12 +259,6 @@ constexpr NativeInfo kNatives[] = {
     {DISABLE_CONTROL_ACTION, 3, "DISABLE_CONTROL_ACTION"},
     {IS_DISABLED_CONTROL_PRESSED, 2, "IS_DISABLED_CONTROL_PRESSED"},
     {IS_DISABLED_CONTROL_JUST_RELEASED, 2, "IS_DISABLED_CONTROL_JUST_RELEASED"},
-    {IS_PED_FALLING, 1, "IS_PED_FALLING"},
-    {IS_PED_IN_PARACHUTE_FREE_FALL, 1, "IS_PED_IN_PARACHUTE_FREE_FALL"},
-    {GET_PED_PARACHUTE_STATE, 1, "GET_PED_PARACHUTE_STATE"},
-    {IS_PED_RAGDOLL, 1, "IS_PED_RAGDOLL"},
-    {IS_ENTITY_IN_AIR, 1, "IS_ENTITY_IN_AIR"},
-    {IS_PED_IN_ANY_VEHICLE, 2, "IS_PED_IN_ANY_VEHICLE"},
 };
 
 const NativeInfo* findNative(std::uint64_t hash) {
@@ -279,6 +267,8 @@ const NativeInfo* findNative(std::uint64_t hash) {
         for (const NativeInfo& n : kNatives) m[n.hash] = &n;
         for (std::size_t i = 0; i < detail::kCameraNativeCount; ++i)
             m[detail::kCameraNatives[i].hash] = &detail::kCameraNatives[i];
+        for (std::size_t i = 0; i < detail::kVehicleNativeCount; ++i)
+            m[detail::kVehicleNatives[i].hash] = &detail::kVehicleNatives[i];
         return m;
     }();
     auto it = index.find(hash);
@@ -458,7 +448,10 @@ std::int32_t World::spawnPlayer(std::uint32_t model, std::int32_t handle) {
         position = old->second.position;
         heading = old->second.heading;
     }
-    if (playerPed != 0) peds.erase(playerPed);
+    if (playerPed != 0) {
+        leaveVehicle(playerPed); // the new ped is on foot: the seat is free
+        peds.erase(playerPed);
+    }
     if (handle != 0 && (peds.count(handle) != 0 || objects.count(handle) != 0)) {
         fail("a handle still in use given to a new ped");
         handle = 0;
@@ -639,6 +632,11 @@ void World::beginFrame(std::uint32_t frameMs) {
     disabledControls.clear();
     if (deadFramesLeft > 0) --deadFramesLeft;
     if (arrestFramesLeft > 0) --arrestFramesLeft;
+    if (fallFramesLeft > 0 && --fallFramesLeft == 0) {
+        landPlayer();
+        killPlayer();
+        ++fallDeaths;
+    }
     if (keyboardShown && keyboardStatus == 0 && keyboardFramesLeft > 0) --keyboardFramesLeft;
     cleanUpWeaponObjects();
 }
@@ -820,9 +818,13 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     }
 
     // ---- entities and models
-    case DOES_ENTITY_EXIST: return pedOf(arg(0)) != nullptr || objects.count(argInt(arg(0))) ? 1 : 0;
+    case DOES_ENTITY_EXIST:
+        return pedOf(arg(0)) != nullptr || objects.count(argInt(arg(0))) || vehicles.count(argInt(arg(0)))
+                   ? 1
+                   : 0;
     case GET_ENTITY_MODEL: {
         Ped* p = pedOf(arg(0));
+        if (auto v = vehicles.find(argInt(arg(0))); v != vehicles.end()) return v->second.model;
         return p ? p->model : 0;
     }
     case IS_ENTITY_DEAD: return argInt(arg(0)) == playerPed && deadFramesLeft > 0 ? 1 : 0;
@@ -834,31 +836,6 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case IS_PED_HUMAN: {
         Ped* p = pedOf(arg(0));
         return p && p->human ? 1 : 0;
-    }
-    case IS_PED_FALLING: {
-        Ped* p = pedOf(arg(0));
-        return p && p->falling ? 1 : 0;
-    }
-    case IS_PED_IN_PARACHUTE_FREE_FALL: {
-        Ped* p = pedOf(arg(0));
-        return p && p->parachuteFreeFall ? 1 : 0;
-    }
-    case GET_PED_PARACHUTE_STATE: {
-        Ped* p = pedOf(arg(0));
-        return static_cast<std::uint32_t>(p ? p->parachuteState : -1);
-    }
-    case IS_PED_RAGDOLL: {
-        Ped* p = pedOf(arg(0));
-        return p && p->ragdoll ? 1 : 0;
-    }
-    case IS_ENTITY_IN_AIR: {
-        Ped* p = pedOf(arg(0));
-        return p && p->inAir ? 1 : 0;
-    }
-    case IS_PED_IN_ANY_VEHICLE: {
-        Ped* p = pedOf(arg(0));
-        if (!p || p->seat == Ped::Seat::OnFoot) return 0;
-        return p->seat == Ped::Seat::Seated || argU32(arg(1)) != 0 ? 1 : 0;
     }
     case GET_HASH_KEY: {
         const char* s = cstr(arg(0));
@@ -908,7 +885,9 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
             fail("SET_PLAYER_MODEL with a model that is not a ped: the game does not survive it");
             return 0;
         }
-        spawnPlayer(m); // a new ped: default clothing, no weapons
+        const bool wasAirborne = player().posture.airborne();
+        spawnPlayer(m); // a new ped: default clothing, no weapons, on foot
+        afterModelChange(wasAirborne);
         ++modelChanges;
         if (!modelChangeKeepsPlayerDown) {
             deadFramesLeft = 0;
@@ -1120,7 +1099,7 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
     case SET_CURRENT_PED_WEAPON: {
         Ped* p = pedOf(arg(0));
         const std::uint32_t w = argU32(arg(1));
-        if (p && (w == kUnarmed || p->weapons.count(w)) && !weaponsNotHeld.count(w) &&
+        if (p && (w == kUnarmed || p->weapons.count(w)) && !weaponsNotHeld.count(w) && !handRefuses(*p, w) &&
             p->currentWeapon != w) {
             p->currentWeapon = w;
             p->equippedAt = frameNumber;
@@ -1132,7 +1111,8 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         const std::uint32_t w = argU32(arg(1));
         if (p && canTakeWeapons(*p) && isKnownWeapon(w) && w != kUnarmed) {
             giveByNative(*p, w, argInt(arg(2)));
-            if (argU32(arg(4)) != 0 && !weaponsNotHeld.count(w) && p->currentWeapon != w) {
+            if (argU32(arg(4)) != 0 && !weaponsNotHeld.count(w) && !handRefuses(*p, w) &&
+                p->currentWeapon != w) {
                 p->currentWeapon = w;
                 p->equippedAt = frameNumber;
             }
@@ -1221,8 +1201,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         Ped* p = pedOf(arg(1));
         if (it == objects.end() || !p || !canTakeWeapons(*p)) return 0;
         p->weapons[it->second.weapon] = it->second.state;
-        p->currentWeapon = it->second.weapon;
-        p->equippedAt = frameNumber;
+        if (!handRefuses(*p, it->second.weapon)) {
+            p->currentWeapon = it->second.weapon;
+            p->equippedAt = frameNumber;
+        }
         objects.erase(it);
         return 0;
     }
@@ -1269,7 +1251,11 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         keyboardResultBuffer_ = keyboardResult_;
         keyboardResultBuffer_.push_back('\0');
         return reinterpret_cast<std::uintptr_t>(keyboardResultBuffer_.data());
-    default: return dispatchCamera(hash, a);
+    default: {
+        std::uint64_t result = 0;
+        if (dispatchVehicle(hash, a, result)) return result;
+        return dispatchCamera(hash, a);
+    }
     }
 }
 

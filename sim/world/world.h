@@ -68,6 +68,21 @@ struct WeaponState {
     std::set<std::uint32_t> components;
 };
 
+// How a ped is in the air or on the ground, as the posture natives answer. A fall, a skydive or a jump is in
+// the air; a ped knocked over lies on the ground as a ragdoll.
+struct Posture {
+    bool falling = false;    // IS_PED_FALLING
+    bool freeFall = false;   // IS_PED_IN_PARACHUTE_FREE_FALL
+    bool inAir = false;      // IS_ENTITY_IN_AIR
+    bool ragdoll = false;    // IS_PED_RAGDOLL
+    int parachuteState = -1; // GET_PED_PARACHUTE_STATE: -1 none, 0 on the back, 1 opening, 2 open, 3 to doom
+    // Off the ground: a new ped made now starts in the air and does not carry a skydive over.
+    bool airborne() const {
+        return falling || freeFall || inAir || (parachuteState >= 1 && parachuteState <= 3);
+    }
+    bool onFeet() const { return !airborne() && !ragdoll; }
+};
+
 struct Ped {
     std::int32_t handle = 0;
     std::uint32_t model = 0;
@@ -88,12 +103,23 @@ struct Ped {
     std::uint64_t equippedAt = 0; // frame the current weapon was taken in hand
     Vec3 position;                // the ped's root, about a metre above its feet
     float heading = 0;            // degrees, 0 facing north (+y), counter-clockwise
-    // In the air and on the ground: a new ped is set standing, and carries none of it over.
-    bool falling = false, parachuteFreeFall = false, inAir = false, ragdoll = false;
-    int parachuteState = -1; // -1 none, 0 worn, 1 opening, 2 open, 3 falling after it
-    // In a vehicle: getting in or out (IS_PED_IN_ANY_VEHICLE true only when asked "at get in"), or seated.
-    enum class Seat { OnFoot, GettingIn, Seated } seat = Seat::OnFoot;
+    Posture posture;
+    std::int32_t lastVehicle = 0; // the vehicle it sat in last, 0: none
 };
+
+// A vehicle and who sits in it: seat -1 is the driver's, the passengers' count from 0.
+struct Vehicle {
+    std::int32_t handle = 0;
+    std::uint32_t model = 0;
+    int seats = 4; // the driver's included
+    // A car of the game's traffic: asked who sits in a free seat (GET_PED_IN_VEHICLE_SEAT), the game makes up
+    // an occupant for it.
+    bool ambient = false;
+    std::map<int, std::int32_t> occupants; // seat -> ped
+};
+
+// The ways a test puts the player into the air or on the ground, each with what the game answers for it.
+enum class AirState { Jump, Fall, FreeFall, ParachuteOpening, ParachuteOpen, FallingToDoom, KnockedOver };
 
 // A script camera (CREATE_CAM): where it stands, what it looks at, how wide.
 struct ScriptCamera {
@@ -248,9 +274,18 @@ class World {
     ArrestPhase arrestPhase() const;
     Ped& player() { return peds.at(playerPed); }
     const Ped& player() const { return peds.at(playerPed); }
+    // In the air or knocked over, as the game answers for that moment; landPlayer puts the player on its
+    // feet.
+    void putPlayerInAir(AirState state);
+    void landPlayer() { player().posture = Posture{}; }
+    // A new ped made in the air (SET_PLAYER_MODEL) falls that many frames and dies where it lands.
+    int fallDeathFrames = 30;
+    int fallFramesLeft = 0;
+    int fallDeaths = 0;
 
     std::map<std::int32_t, Ped> peds;
     std::map<std::int32_t, WeaponObject> objects;
+    std::map<std::int32_t, Vehicle> vehicles;
     std::map<std::uint32_t, ModelInfo> models;
     std::map<std::uint32_t, std::uint64_t> modelRequests; // model -> frame requested
     std::set<std::uint32_t> loadedModels;
@@ -317,7 +352,21 @@ class World {
     // The game's own character switch (the wheel, a mission): the player becomes the protagonist's existing
     // ped, made here if there is none; no SET_PLAYER_MODEL, and the ped left behind stays in the world.
     std::int32_t switchCharacter(const std::string& protagonist);
-    void installAddonModels(); // kAddonModels join the game's models
+    // ---- vehicles: a test parks one, seats the player in it, lets a stranger take a seat or takes it away
+    std::int32_t spawnVehicle(const std::string& model, int seats, bool ambient = false);
+    void removeVehicle(std::int32_t vehicle);
+    // The player sits down in the seat, leaving any other; one sitting there is pushed out onto the road.
+    void seatPlayerIn(std::int32_t vehicle, int seat) { seatPed(playerPed, vehicle, seat); }
+    // A stranger takes the seat (a car-jacker, say): whoever sat there (the player too) stands beside it.
+    std::int32_t seatStrangerIn(std::int32_t vehicle, int seat,
+                                const std::string& model = "a_m_y_hipster_01");
+    void seatPed(std::int32_t ped, std::int32_t vehicle, int seat);
+    void leaveVehicle(std::int32_t ped);
+    // The vehicle and seat the ped sits in; false when on foot.
+    bool seatOf(std::int32_t ped, std::int32_t& vehicle, int& seat) const;
+    std::int32_t playerVehicle() const; // 0 on foot
+    int playerSeat() const;             // -2 on foot
+    void installAddonModels();          // kAddonModels join the game's models
     std::uint32_t modelHash(const std::string& name) const;
     int drawableCount(std::uint32_t model, int component) const;
     int textureCount(std::uint32_t model, int component, int drawable) const;
@@ -379,6 +428,12 @@ class World {
     std::uint64_t dispatch(std::uint64_t hash, const std::vector<std::uint64_t>& a);
     // Cameras, bones and headings (world_cameras.cpp); 0 for a hash that is none of them.
     std::uint64_t dispatchCamera(std::uint64_t hash, const std::vector<std::uint64_t>& a);
+    // Vehicles, seats and postures (world_vehicles.cpp); false for a hash that is none of them.
+    bool dispatchVehicle(std::uint64_t hash, const std::vector<std::uint64_t>& a, std::uint64_t& result);
+    // A seated ped takes only what one can use in a seat into the hand (pistols, SMGs).
+    bool handRefuses(const Ped& ped, std::uint32_t weapon) const;
+    // The new player ped after a model change: on foot, and falling when the old one was in the air.
+    void afterModelChange(bool wasAirborne);
     std::uint64_t vectorResult(Vec3 v);
     Ped* pedOf(std::uint64_t handle);
     std::int32_t makePed(std::uint32_t model, std::int32_t handle); // a ped in the world, not the player's

@@ -11,6 +11,7 @@ using Entity = std::int32_t;
 using Object = std::int32_t;
 using Hash = std::uint32_t;
 using Cam = std::int32_t;
+using Vehicle = std::int32_t;
 using Vector3 = host::Vector3;
 
 // clang-format off
@@ -115,9 +116,9 @@ inline bool DOES_ENTITY_EXIST(Entity entity) { return host::invokeNative<bool>(0
 inline Hash GET_ENTITY_MODEL(Entity entity) { return host::invokeNative<Hash>(0x9F47B058362C84B5, entity); }
 inline bool IS_ENTITY_DEAD(Entity entity) { return host::invokeNative<bool>(0x5F9532F3B5CC2551, entity); }
 inline void SET_ENTITY_VISIBLE(Entity entity, bool visible) { host::invokeNative(0xEA1C610A04DB6BBB, entity, visible); }
+inline bool IS_ENTITY_IN_AIR(Entity entity) { return host::invokeNative<bool>(0x886E37EC497200B6, entity); }
 // Degrees, 0 facing north (+y), counter-clockwise.
 inline float GET_ENTITY_HEADING(Entity entity) { return host::invokeNative<float>(0xE83D4F9BA2A38914, entity); }
-inline bool IS_ENTITY_IN_AIR(Entity entity) { return host::invokeNative<bool>(0x886E37EC497200B6, entity); }
 } // namespace ENTITY
 
 namespace STREAMING {
@@ -132,6 +133,19 @@ inline void SET_MODEL_AS_NO_LONGER_NEEDED(Hash model) { host::invokeNative(0xE53
 namespace PED {
 inline bool IS_PED_HUMAN(Ped ped) { return host::invokeNative<bool>(0xB980061DA992779D, ped); }
 inline void SET_PED_DEFAULT_COMPONENT_VARIATION(Ped ped) { host::invokeNative(0x45EEE61580806D63, ped); }
+// atGetIn: true already while the ped gets in; false once it sits.
+inline bool IS_PED_IN_ANY_VEHICLE(Ped ped, bool atGetIn) { return host::invokeNative<bool>(0x997ABD671D25CA0B, ped, atGetIn); }
+// lastVehicle: also the vehicle it got out of; 0 when none.
+inline Vehicle GET_VEHICLE_PED_IS_IN(Ped ped, bool lastVehicle) {
+    return host::invokeNative<Vehicle>(0x9A9112A0FE9A4713, ped, lastVehicle);
+}
+// Seat -1 is the driver's, the passengers' count from 0.
+inline void SET_PED_INTO_VEHICLE(Ped ped, Vehicle vehicle, int seat) { host::invokeNative(0xF75B0D629E1C063D, ped, vehicle, seat); }
+inline bool IS_PED_FALLING(Ped ped) { return host::invokeNative<bool>(0xFB92A102F1C4DFA3, ped); }
+inline bool IS_PED_IN_PARACHUTE_FREE_FALL(Ped ped) { return host::invokeNative<bool>(0x7DCE8BDA0F1C1200, ped); }
+// -1 none, 0 worn on the back, 1 opening, 2 open, 3 falling to doom (left the parachute).
+inline int GET_PED_PARACHUTE_STATE(Ped ped) { return host::invokeNative<int>(0x79CFD9827CC979B6, ped); }
+inline bool IS_PED_RAGDOLL(Ped ped) { return host::invokeNative<bool>(0x47E4E977581C5B55, ped); }
 // Fills ten 8-byte slots: shape ids 1-3, skin ids 1-3, shape mix, skin mix, third mix (floats), is-parent.
 inline bool _GET_PED_HEAD_BLEND_DATA(Ped ped, std::uint64_t* buffer) {
     return host::invokeNative<bool>(0x2746BD9D88C5C5D0, ped, buffer);
@@ -209,16 +223,20 @@ inline void CLEAR_PED_DECORATIONS(Ped ped) { host::invokeNative(0x0E5173C163976E
 inline void _ADD_PED_DECORATION(Ped ped, Hash collection, Hash overlay) {
     host::invokeNative(0x5F5D1665E352A839, ped, collection, overlay);
 }
-inline bool IS_PED_FALLING(Ped ped) { return host::invokeNative<bool>(0xFB92A102F1C4DFA3, ped); }
-inline bool IS_PED_IN_PARACHUTE_FREE_FALL(Ped ped) { return host::invokeNative<bool>(0x7DCE8BDA0F1C1200, ped); }
-// -1 none, 0 worn on the back, 1 opening, 2 open, 3 falling after leaving it.
-inline int GET_PED_PARACHUTE_STATE(Ped ped) { return host::invokeNative<int>(0x79CFD9827CC979B6, ped); }
-inline bool IS_PED_RAGDOLL(Ped ped) { return host::invokeNative<bool>(0x47E4E977581C5B55, ped); }
-// atGetIn: true from the moment the ped starts to get in; false only once it sits.
-inline bool IS_PED_IN_ANY_VEHICLE(Ped ped, bool atGetIn) {
-    return host::invokeNative<bool>(0x997ABD671D25CA0B, ped, atGetIn);
-}
 } // namespace PED
+
+namespace VEHICLE {
+// Of a free seat of the game's traffic the game makes up an occupant: ask IS_VEHICLE_SEAT_FREE first.
+inline Ped GET_PED_IN_VEHICLE_SEAT(Vehicle vehicle, int seat, bool p2) {
+    return host::invokeNative<Ped>(0xBB40DD2270B65366, vehicle, seat, p2);
+}
+// isTaskRunning: also not free while a ped is on its way into the seat.
+inline bool IS_VEHICLE_SEAT_FREE(Vehicle vehicle, int seat, bool isTaskRunning) {
+    return host::invokeNative<bool>(0x22AC59A870E6A669, vehicle, seat, isTaskRunning);
+}
+// Seats of the model, the driver's included.
+inline int GET_VEHICLE_MODEL_NUMBER_OF_SEATS(Hash model) { return host::invokeNative<int>(0x2AD93716F184EDA4, model); }
+} // namespace VEHICLE
 
 namespace CAM {
 inline Cam CREATE_CAM(const char* name, bool active) { return host::invokeNative<Cam>(0xC3981DCE61D9E13F, name, active); }

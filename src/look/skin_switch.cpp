@@ -3,6 +3,7 @@
 #include "catalog/ped_catalog.h"
 #include "host/notification.h"
 #include "host/script_host.h"
+#include "look/player_state.h"
 #include "look/tattoo_apply.h"
 
 namespace vestora {
@@ -21,16 +22,19 @@ std::uint32_t gameTime() {
     return static_cast<std::uint32_t>(GAMEPLAY::GET_GAME_TIMER());
 }
 
-// Waits frame by frame until the requested model is loaded; false once 5 s of game time have passed. Game
-// time, not the wall clock: after an alt-tab or a stall the first frame back must not count the time the
-// game stood still.
-bool waitForModel(std::uint32_t model) {
+enum class ModelWait { Loaded, TimedOut, SceneBegan };
+
+// Waits frame by frame until the requested model is loaded, at most 5 s of game time. Game time, not the
+// wall clock: after an alt-tab or a stall the first frame back must not count the time the game stood
+// still. With stopForScene, a cut-scene that begins meanwhile ends the wait: its first frames are the game's.
+ModelWait waitForModel(std::uint32_t model, bool stopForScene) {
     const std::uint32_t start = gameTime();
-    while (!STREAMING::HAS_MODEL_LOADED(model)) {
-        if (gameTime() - start >= kModelWaitMs) return false; // unsigned: survives the wrap
+    for (;;) {
+        if (stopForScene && CUTSCENE::IS_CUTSCENE_PLAYING()) return ModelWait::SceneBegan;
+        if (STREAMING::HAS_MODEL_LOADED(model)) return ModelWait::Loaded;
+        if (gameTime() - start >= kModelWaitMs) return ModelWait::TimedOut; // unsigned: survives the wrap
         waitFrame();
     }
-    return true;
 }
 
 // A catalogue row's name is hashed by the game once the old model is known; an add-on's hash is known
@@ -39,10 +43,14 @@ bool waitForModel(std::uint32_t model) {
 // were.
 bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel, WeaponEntry& weaponState,
                SwitchState& switching) {
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    if (const char* refusal = changeRefusal(ped, isAnimalRow(row))) {
+        showNotification(refusal);
+        return false;
+    }
     std::uint32_t& returnModel = switching.returnModel;
     const Appearance before = appearance;
     const std::uint32_t returnBefore = returnModel;
-    const Ped ped = PLAYER::PLAYER_PED_ID();
     const std::uint32_t oldModel = ENTITY::GET_ENTITY_MODEL(ped);
     if (isProtagonistRow(catalogIndex(oldModel))) returnModel = oldModel;
 
@@ -59,7 +67,8 @@ bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
     if (wearsTattoos(row) && !same) appearance.tattoos.fill(TattooSlot{-1, -1});
     captureFace(appearance, row, false);
 
-    const bool changed = changeModel(appearance, weaponState, row, !same, false, switching.restorePending);
+    const bool changed = changeModel(appearance, weaponState, row, !same, false, switching.restorePending) ==
+                         ModelChange::Done;
 
     const Ped newPed = PLAYER::PLAYER_PED_ID();
     if (!same) giveCarriedWeapons(newPed, carried, std::nullopt, &switching.snapshotA, &switching.snapshotB);
@@ -93,18 +102,23 @@ bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weap
     return pickModel(appearance, catalogIndex(model), &model, weaponState, switching);
 }
 
-bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
-                 bool& restorePending) {
+ModelChange changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
+                        bool& restorePending) {
     const std::uint32_t model = appearance.model;
-    if (!STREAMING::IS_MODEL_VALID(model) || !STREAMING::IS_MODEL_IN_CDIMAGE(model)) return true;
+    if (!STREAMING::IS_MODEL_VALID(model) || !STREAMING::IS_MODEL_IN_CDIMAGE(model)) return ModelChange::Done;
     if (load) {
+        const VehicleSeat seat = seatOf(PLAYER::PLAYER_PED_ID());
         STREAMING::REQUEST_MODEL(model);
-        if (!waitForModel(model)) {
+        const ModelWait wait = waitForModel(model, true);
+        if (wait != ModelWait::Loaded) {
             STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
+            if (wait == ModelWait::SceneBegan) return ModelChange::SceneBegan;
             showNotification("Model not found.");
-            return false;
+            return ModelChange::NotLoaded;
         }
         PLAYER::SET_PLAYER_MODEL(PLAYER::PLAYER_ID(), model);
+        // The new ped stands beside the vehicle: it takes the old one's seat before anything is put on it.
+        seatAgain(PLAYER::PLAYER_PED_ID(), seat);
         PED::SET_PED_DEFAULT_COMPONENT_VARIATION(PLAYER::PLAYER_PED_ID());
         restorePending = !isProtagonistRow(row);
         if (!applyAll && isFreemodeRow(row)) applyHeadBlend(appearance, PLAYER::PLAYER_PED_ID());
@@ -119,7 +133,7 @@ bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool
     }
     waitFrame();
     STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);
-    return true;
+    return ModelChange::Done;
 }
 
 bool restoreAfterDeathOrArrest(SwitchState& switching) {
@@ -144,7 +158,7 @@ bool restoreAfterDeathOrArrest(SwitchState& switching) {
     // The dying ped's weapons, and those waiting in the kept lists (an animal's, or a pick's that ended on a
     // player already down), all come back on the protagonist.
     const CarriedWeapons carried = takeWeapons(ped, snapshotA, snapshotB, false);
-    if (!waitForModel(model)) {
+    if (waitForModel(model, false) != ModelWait::Loaded) {
         // Still pending: a later pass tries again. What the ped still holds stays on it; an object it gave up
         // cannot go back to a player who is down, so it waits in the kept list with the others.
         STREAMING::SET_MODEL_AS_NO_LONGER_NEEDED(model);

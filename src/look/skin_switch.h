@@ -18,17 +18,24 @@ struct SwitchState {
 };
 
 // Every pick and load waits at most 5 s for the model to load. One that gives up shows "Model not found.",
-// gives the weapons back to the unchanged ped, leaves the record and returnModel as they were and is false.
+// gives the weapons back to the unchanged ped, leaves the record and returnModel as they were and is false;
+// so does one that sees a cut-scene begin, silently. In the air or knocked over, and for an animal in a
+// vehicle, a pick is refused with a notification before anything changes (false). A player seated in a
+// vehicle keeps the seat.
 bool pickSkin(Appearance& appearance, int row, WeaponEntry& weaponState, SwitchState& switching);
 // Picks a model by its hash (an add-on ped), as pickSkin picks a catalogue row: the row is the model's own,
 // -1 outside the catalogue. The game is asked first whether it has the model and whether it is a ped; when
 // not, "Model not found." is shown, nothing changes and the result is false; likewise when it never loads.
 bool pickAddonPed(Appearance& appearance, std::uint32_t model, WeaponEntry& weaponState,
                   SwitchState& switching);
-// False when the model did not load in time: it is released, "Model not found." is shown and the ped is as
-// it was. A model the game does not know changes nothing and is not waited for (true).
-bool changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
-                 bool& restorePending);
+enum class ModelChange {
+    Done,       // changed, or a model the game does not know: nothing to change, not waited for
+    NotLoaded,  // it did not load in time: released, "Model not found." shown, the ped as it was
+    SceneBegan, // a cut-scene began while it streamed: released, silently, the ped as it was
+};
+// The new ped takes the seat the old one sat in, when it is still there and free.
+ModelChange changeModel(Appearance& appearance, WeaponEntry& weaponState, int row, bool load, bool applyAll,
+                        bool& restorePending);
 // The weapons waiting in the kept lists come back on the protagonist with the dying ped's, once he is free
 // again (till then they wait in the kept lists), and the lists are emptied. True when the player was dead or
 // arrested, so the menu starts again from the main bar. A return model that does not load in time leaves the

@@ -6,6 +6,7 @@
 #include "host/natives.h"
 #include "host/notification.h"
 #include "host/script_host.h"
+#include "look/player_state.h"
 #include "look/skin_switch.h"
 #include "menu/draw.h"
 #include "storage/look_format.h"
@@ -123,20 +124,26 @@ bool wearLook(const Appearance& look, Appearance& appearance, WeaponEntry& weapo
         return false;
     }
     const Ped oldPed = PLAYER::PLAYER_PED_ID();
+    const int row = catalogIndex(loaded.model);
+    if (const char* refusal = changeRefusal(oldPed, isAnimalRow(row))) {
+        showNotification(refusal);
+        return false;
+    }
     const std::uint32_t current = ENTITY::GET_ENTITY_MODEL(oldPed);
     const std::uint32_t returnBefore = returnModel;
     if (isProtagonistRow(catalogIndex(current))) returnModel = current;
-    const int row = catalogIndex(loaded.model);
     const WeaponEntry weaponBefore = weaponState;
     weaponState = weaponEntryFor(loaded.weapon);
 
     // The held weapon is asked only so that a load that gives up can hand it back as it was.
     CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, true);
-    if (!changeModel(loaded, weaponState, row, true, true, switching.restorePending)) {
+    const ModelChange change = changeModel(loaded, weaponState, row, true, true, switching.restorePending);
+    if (change != ModelChange::Done) {
         giveCarriedWeapons(oldPed, carried, std::nullopt, &snapshotA, &snapshotB);
         returnModel = returnBefore;
         weaponState = weaponBefore;
-        if (sayLoadFailed) showNotification("Load failed");
+        // A scene says nothing.
+        if (sayLoadFailed && change == ModelChange::NotLoaded) showNotification("Load failed");
         return false;
     }
     appearance = loaded;

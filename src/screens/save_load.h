@@ -24,7 +24,8 @@ struct LookSource {
     const char* fileName = nullptr; // set for a look file
 };
 // Reads the look and puts it on the player, the weapons carried over; a look that cannot be read or worn
-// changes nothing and shows "Load failed".
+// changes nothing and shows "Load failed". In the air or knocked over, and for an animal's look in a
+// vehicle, it is refused as a pick is; a cut-scene that begins while the model streams ends it silently.
 void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& weaponState,
               SwitchState& switching);
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching);

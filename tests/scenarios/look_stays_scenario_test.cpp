@@ -135,14 +135,10 @@ TEST_F(LookStaysScenario, KeptLookWaitsUntilTheProtagonistIsFreeAndSurvivesARelo
     game->step(50);
     EXPECT_EQ(game->world.player().model, hash("player_two"));
     game->world.endCutscene();
-    game->world.player().inAir = true;
+    game->world.putPlayerInAir(sim::AirState::Jump);
     game->step(30);
     EXPECT_EQ(game->world.player().model, hash("player_two"));
-    game->world.player().inAir = false;
-    game->world.player().seat = sim::Ped::Seat::GettingIn;
-    game->step(30);
-    EXPECT_EQ(game->world.player().model, hash("player_two"));
-    game->world.player().seat = sim::Ped::Seat::OnFoot;
+    game->world.landPlayer();
     game->step(30);
     expectDressedFreemodeFemale("once free");
 }

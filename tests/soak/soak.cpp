@@ -1,8 +1,9 @@
 // vestora-soak: a seeded random player drives the plug-in in the simulated game for many frames — hotkey
 // and other key messages, menu controls at a player's pace, deaths, arrests, saves through the on-screen
 // keyboard with odd names, loads, damaged data files written between menu openings, reloads of the plug-in,
-// and the game's own moments: the character wheel, cut-scenes, the pause menu and stalls — and checks at
-// every menu opening (and at the end) that the plug-in is still healthy.
+// and the game's own moments: the character wheel, cut-scenes, the pause menu and stalls; the player sits in
+// a car, skydives, falls and is knocked over — and checks at every menu opening (and at the end) that the
+// plug-in is still healthy.
 //
 //   vestora-soak [--frames N] [--seed S]
 //
@@ -33,6 +34,8 @@ namespace {
 constexpr std::uint32_t kUnarmed = 0xA2719263;
 constexpr const char* kTitle = "Vestora v2.1";
 constexpr long kMaxRssGrowthBytes = 20L << 20;
+constexpr const char* kOnYourFeet = "Wait until you are on your feet.";
+constexpr const char* kLeaveVehicle = "Leave the vehicle first.";
 
 // AddressSanitizer holds freed memory in quarantine, so resident memory says nothing there; its leak check
 // at exit does that job instead.
@@ -156,6 +159,8 @@ struct Stats {
     long characterSwitches = 0, cutscenes = 0, cutscenesInMenu = 0, pauses = 0, stalls = 0, escapes = 0;
     long weaponChecks = 0, entryChecks = 0;
     long faceCameras = 0, faceCameraFrames = 0, camerasGoneWithMenu = 0;
+    long changesSeated = 0, seatsKept = 0, airRefusals = 0, animalRefusals = 0, scenesInChange = 0;
+    long seatings = 0, airborne = 0;
 };
 
 class Soak {
@@ -178,6 +183,7 @@ class Soak {
         giveRandomWeapons(4);
         world().giveCollectedWeapons(world().player());
         rememberCarried();
+        car_ = world().spawnVehicle("sultan", 4, true);
     }
 
     void run() {
@@ -229,6 +235,12 @@ class Soak {
                     stats_.escapes, stats_.stalls);
         std::printf("checks: %ld weapon carries, %ld saved entries against the ped\n", stats_.weaponChecks,
                     stats_.entryChecks);
+        std::printf(
+            "in a car: %ld seatings, %ld picks and loads tried seated, %ld seats kept by a new ped, %ld "
+            "animals refused; in the air or knocked over: %ld times, %ld picks and loads refused; "
+            "cut-scenes during a change: %ld\n",
+            stats_.seatings, stats_.changesSeated, stats_.seatsKept, stats_.animalRefusals, stats_.airborne,
+            stats_.airRefusals, stats_.scenesInChange);
         std::printf("face camera: shown %ld times for %ld frames, %ld times still shown as the menu closed; "
                     "none left once it had\n",
                     stats_.faceCameras, stats_.faceCameraFrames, stats_.camerasGoneWithMenu);
@@ -262,6 +274,7 @@ class Soak {
     bool readOnly_ = false;     // the player made the data file read-only
     int backups_ = 0;           // conversions that kept an original
     bool recordFresh_ = true;   // the record was read from the ped (at opening or by a pick) since a load
+    std::int32_t car_ = 0;      // a car of the game's traffic the player gets into and out of
 
     sim::World& world() { return game_->world; }
     const sim::World& world() const { return game_->world; }
@@ -319,6 +332,9 @@ class Soak {
                 world().arrestFramesLeft == 0)
                 checkWeapons();
             watchCamera();
+            // Only a model changed in the air drops the new ped to its death: the player dies on the ground.
+            if (world().fallDeaths != 0)
+                fail("a model was changed in the air: the new ped fell to its death");
             if (!world().errors.empty()) fail("the simulator saw a fault: " + world().errors.front());
             if (game_->scriptFinished()) fail("the script ended (an exception left it, or it returned)");
             if (world().notifications.size() > 2000) {
@@ -534,6 +550,7 @@ class Soak {
     // The player dies or is arrested (or only puts the hands up) at a random moment: how the game answers
     // for weapon objects and for the ped a model change leaves is chosen anew each time.
     void putPlayerDown() {
+        world().landPlayer(); // shot or cuffed on the ground, seated or not
         world().weaponObjectDelayFrames = chance(70) ? 0 : between(1, 30);
         world().modelChangeKeepsPlayerDown = chance(60);
         if (chance(50)) {
@@ -544,6 +561,83 @@ class Soak {
             ++stats_.arrests;
         }
         busyUntil_ = world().frameNumber + static_cast<std::uint64_t>(world().respawnFrames) + 20;
+    }
+
+    // ---- where the player is: in the car (a stranger driving now and then), on foot, in the air, knocked
+    // over
+    struct Whereabouts {
+        bool onFeet = true;
+        std::int32_t vehicle = 0;
+        int seat = -2;
+        std::int32_t ped = 0;
+    };
+    std::int32_t stranger_ = 0;
+
+    Whereabouts whereabouts() const {
+        return {world().player().posture.onFeet(), world().playerVehicle(), world().playerSeat(),
+                world().playerPed};
+    }
+
+    void moveAbout() {
+        if (world().frameNumber <= busyUntil_ || world().playerHeldDown()) return;
+        const int r = roll(8);
+        if (r < 3 && isHuman()) {
+            // Into the car, any seat; the driver may be a stranger.
+            for (const auto& [seat, ped] : world().vehicles.at(car_).occupants)
+                if (ped != world().playerPed) world().peds.erase(ped);
+            world().vehicles.at(car_).occupants.clear();
+            stranger_ = 0;
+            const int seat = between(-1, 2);
+            if (seat != -1 && chance(40)) stranger_ = world().seatStrangerIn(car_, -1);
+            world().seatPlayerIn(car_, seat);
+            ++stats_.seatings;
+        } else if (r == 3) {
+            world().leaveVehicle(world().playerPed);
+        } else if (r < 6) {
+            static constexpr sim::AirState kStates[] = {
+                sim::AirState::Jump,          sim::AirState::Fall,
+                sim::AirState::FreeFall,      sim::AirState::ParachuteOpening,
+                sim::AirState::ParachuteOpen, sim::AirState::FallingToDoom,
+                sim::AirState::KnockedOver};
+            world().putPlayerInAir(kStates[roll(static_cast<int>(std::size(kStates)))]);
+            ++stats_.airborne;
+        } else {
+            world().landPlayer();
+        }
+    }
+
+    bool notedSince(std::size_t notesBefore, const char* text) const {
+        for (std::size_t i = notesBefore; i < world().notifications.size(); ++i)
+            if (world().notifications[i] == text) return true;
+        return false;
+    }
+
+    // After a Select that may have changed the model: none changed in the air, an animal never sits in a car,
+    // and a new ped takes the old one's seat with nobody made up beside it.
+    void checkWhereabouts(const Whereabouts& before, std::size_t notesBefore) {
+        const bool changed = world().playerPed != before.ped;
+        const bool airRefused = notedSince(notesBefore, kOnYourFeet);
+        const bool animalRefused = notedSince(notesBefore, kLeaveVehicle);
+        stats_.airRefusals += airRefused;
+        stats_.animalRefusals += animalRefused;
+        if (!before.onFeet) {
+            if (changed) fail("a pick or load in the air or knocked over changed the model");
+            return;
+        }
+        if (airRefused) fail("a pick or load on the player's feet was refused as in the air");
+        if (before.vehicle == 0) {
+            if (animalRefused) fail("an animal was refused on foot");
+            return;
+        }
+        if (changed || animalRefused) ++stats_.changesSeated;
+        if (!changed) return;
+        if (animalRefused) fail("a refused animal changed the model");
+        if (!world().player().human) fail("an animal was made in a car");
+        if (world().playerVehicle() != before.vehicle || world().playerSeat() != before.seat)
+            fail("the new ped did not take the old one's seat " + std::to_string(before.seat));
+        for (const auto& [seat, ped] : world().vehicles.at(car_).occupants)
+            if (ped != world().playerPed && ped != stranger_) fail("an occupant was made up for a free seat");
+        ++stats_.seatsKept;
     }
 
     // Dead or arrested with the menu open: within a second the menu is gone and the player has control.
@@ -639,6 +733,10 @@ class Soak {
             }
             return;
         }
+        if (chance(2)) {
+            moveAbout(); // the game goes on behind the menu: a car, a skydive, a fall
+            return;
+        }
         if (world().frameNumber > busyUntil_ && !world().playerHeldDown() && chance(1)) {
             rememberCarried();
             putPlayerDown();
@@ -655,8 +753,14 @@ class Soak {
                                                              mode == vestora::MenuMode::SaveLoad);
         if (mayChangeModel) rememberCarried();
         const std::size_t notesBefore = world().notifications.size();
+        const Whereabouts before = whereabouts();
+        // Now and then a cut-scene begins while the model streams.
+        const bool sceneInChange =
+            mayChangeModel && world().frameNumber > busyUntil_ && !world().playerHeldDown() && chance(3);
+        if (sceneInChange) world().streamingFrames = 8;
         const int hold = chance(8) ? between(13, 45) : 1;
         pressControl(c, randomGap(), hold);
+        world().streamingFrames = 3;
         if (trace)
             std::printf("%llu menu mode %d control %d -> mode %d, displays %d\n",
                         static_cast<unsigned long long>(world().frameNumber), static_cast<int>(mode),
@@ -669,6 +773,12 @@ class Soak {
             ++stats_.finds;
         } else if (world().keyboardDisplays != displays) {
             checkSave(nextKeyboard, notesBefore);
+        } else if (sceneInChange) {
+            // The change is given up: the menu closes for the scene, and an unchanged ped has its weapons.
+            const std::int32_t ped = world().playerPed;
+            ++stats_.scenesInChange;
+            playCutscene(true);
+            if (world().playerPed == ped) checkWeapons();
         } else if (mayChangeModel && world().frameNumber > busyUntil_ && !world().playerHeldDown() &&
                    chance(4)) {
             // Down while the model streams: the weapons it carries must not be lost.
@@ -687,6 +797,7 @@ class Soak {
                 recordFresh_ = false; // a load keeps the file's values, also those the game refused
             }
             step(12); // streaming and the weapons handed over
+            checkWhereabouts(before, notesBefore);
         }
         if (chance(1)) giveRandomWeapons(1); // picked up in the game while browsing
     }
@@ -846,6 +957,9 @@ class Soak {
             world().stall(static_cast<std::uint32_t>(between(200, 20000)));
             ++stats_.stalls;
             step(1);
+        } else if (r < 990) {
+            moveAbout();
+            step(between(1, 20));
         } else {
             step(between(40, 200));
         }
