@@ -886,11 +886,20 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         textMode_ = TextMode::LineCount;
         pendingText_.clear();
         return 0;
-    case BEGIN_FEED_POST:
+    case BEGIN_FEED_POST: {
+        // The game shows a notification's text through the "STRING" label: one component, whole.
+        const char* label = cstr(arg(0));
+        if (label == nullptr || std::string(label) != "STRING")
+            fail("a notification under the label \"" + std::string(label ? label : "") +
+                 "\", not \"STRING\"");
         textMode_ = TextMode::Notification;
         pendingText_.clear();
+        notificationComponents_ = 0;
         return 0;
+    }
     case ADD_TEXT_STRING:
+        if (textMode_ == TextMode::Notification && ++notificationComponents_ > 1)
+            fail("a notification split into several text components: \"STRING\" shows only the first");
         if (const char* s = cstr(arg(0))) {
             // The game keeps 99 characters of a component and drops the rest; counted here in bytes, the
             // stricter reading.

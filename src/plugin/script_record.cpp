@@ -11,7 +11,7 @@ namespace {
 
 // Every value is a 32-bit word in hexadecimal; the first word names the layout.
 constexpr std::uint32_t kLayout =
-    0x56520003; // "VR", 3: kept rounds by ammunition type, and the weapon being tried
+    0x56520004; // "VR", 4: kept rounds by ammunition type, the weapon being tried, the look kept at a death
 
 class Writer {
   public:
@@ -130,6 +130,35 @@ bool readPools(Reader& r, AmmoPoolList& pools) {
     }
     return true;
 }
+// The kept look's words, in the order written; false when one cannot be read.
+template <class Word> bool lookWords(Appearance& look, Word&& word) {
+    auto signedWord = [&](std::int32_t& value) {
+        std::uint32_t w = asWord(value);
+        if (!word(w)) return false;
+        value = asInt(w);
+        return true;
+    };
+    auto flagWord = [&](bool& value) {
+        std::uint32_t w = value ? 1u : 0u;
+        if (!word(w) || w > 1) return false;
+        value = w != 0;
+        return true;
+    };
+    bool ok = word(look.model);
+    for (std::int32_t& v : look.drawables) ok = ok && signedWord(v);
+    for (std::int32_t& v : look.textures) ok = ok && signedWord(v);
+    for (TattooSlot& t : look.tattoos) ok = ok && signedWord(t.overlay) && signedWord(t.collection);
+    ok = ok && flagWord(look.tattoosKept) && word(look.weapon) && word(look.weaponComponents) &&
+         word(look.weaponTint) && flagWord(look.faceKept) && signedWord(look.mother) &&
+         signedWord(look.father) && word(look.faceMix) && word(look.skinMix);
+    for (std::int32_t& v : look.faceFeatures) ok = ok && signedWord(v);
+    ok = ok && word(look.eyeColor) && signedWord(look.hairDrawable) && word(look.hairColor) &&
+         word(look.highlightColor);
+    for (OverlayEntry& o : look.overlays) ok = ok && signedWord(o.index) && word(o.color) && word(o.opacity);
+    return ok && signedWord(look.describedPed) && word(look.describedModel);
+}
+constexpr std::size_t kLookWords =
+    1 + 2 * kClothingSlots + 2 * kTattooSlots + 9 + kFaceFeatures + 4 + 3 * kOverlays + 2;
 
 std::uint32_t floatWord(float value) {
     return std::bit_cast<std::uint32_t>(value);
@@ -162,12 +191,25 @@ void writeRecord(Writer& w, const ScriptRecord& record, bool withWeapons) {
         w.word(0);
         w.word(0);
     }
+    // The look kept at a death, and the settings and moment it belongs to.
+    w.word(record.keepLook ? 1u : 0u);
+    w.word(asWord(record.startLook));
+    w.word(record.sessionStarted ? 1u : 0u);
+    w.word(record.lookKept ? 1u : 0u);
+    if (record.lookKept) {
+        Appearance look = record.keptLook;
+        lookWords(look, [&](std::uint32_t& value) {
+            w.word(value);
+            return true;
+        });
+    }
 }
 
 // Room for both kept lists and the kept rounds full (far more than the game has weapons): at most nine
 // characters a word, six words an entry, two a type's rounds.
 constexpr std::size_t kListRoom = 2 * CarriedWeaponList::kCapacity;
-constexpr std::size_t kRecordTextSize = 9 * (18 + 6 * kListRoom + 2 * AmmoPoolList::kCapacity) + 1;
+constexpr std::size_t kRecordTextSize =
+    9 * (18 + 6 * kListRoom + 2 * AmmoPoolList::kCapacity + 4 + kLookWords) + 1;
 
 } // namespace
 
@@ -194,8 +236,20 @@ bool parseRecord(const char* text, ScriptRecord& record) {
         !r.word(menu) || menu > 1 || !r.word(cameraOn) || cameraOn > 1 || !r.word(handle) ||
         !r.word(rendering) || rendering > 1 || !r.word(ped) || !r.word(x) || !r.word(y) || !r.word(z) ||
         !r.word(read.triedWeapon) || !readList(r, read.switching.snapshotA) ||
-        !readList(r, read.switching.snapshotB) || !readPools(r, read.switching.snapshotAmmo) || !r.atEnd())
+        !readList(r, read.switching.snapshotB) || !readPools(r, read.switching.snapshotAmmo))
         return false;
+    std::uint32_t keepLook = 0, startLook = 0, started = 0, kept = 0;
+    if (!r.word(keepLook) || keepLook > 1 || !r.word(startLook) ||
+        startLook > static_cast<std::uint32_t>(kStartLookSlots) || !r.word(started) || started > 1 ||
+        !r.word(kept) || kept > 1)
+        return false;
+    read.keepLook = keepLook != 0;
+    read.startLook = asInt(startLook);
+    read.sessionStarted = started != 0;
+    read.lookKept = kept != 0;
+    if (read.lookKept && !lookWords(read.keptLook, [&](std::uint32_t& value) { return r.word(value); }))
+        return false;
+    if (!r.atEnd()) return false;
     read.cameraEnabled = cameraOn != 0;
     read.camera.handle = asInt(handle);
     read.camera.rendering = rendering != 0;

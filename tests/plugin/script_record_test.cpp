@@ -31,6 +31,43 @@ ScriptRecord sampleRecord() {
     return r;
 }
 
+// A record with the settings of the hotkey line and a look kept at a death.
+ScriptRecord recordWithKeptLook() {
+    ScriptRecord r = sampleRecord();
+    r.keepLook = true;
+    r.startLook = 25;
+    r.sessionStarted = true;
+    r.lookKept = true;
+    Appearance& look = r.keptLook;
+    look.model = 0x9C9EFFD8;
+    for (int s = 0; s < kClothingSlots; ++s) {
+        look.drawables[static_cast<std::size_t>(s)] = s % 3 == 0 ? -1 : s * 7;
+        look.textures[static_cast<std::size_t>(s)] = s;
+    }
+    for (int t = 0; t < kTattooSlots; ++t)
+        look.tattoos[static_cast<std::size_t>(t)] = TattooSlot{t - 1, t % 9};
+    look.tattoosKept = true;
+    look.weapon = 0xBFEFFF6D;
+    look.weaponComponents = 0x15;
+    look.weaponTint = 4;
+    look.faceKept = true;
+    look.mother = 20;
+    look.father = -3;
+    look.faceMix = 16;
+    look.skinMix = 9;
+    for (int f = 0; f < kFaceFeatures; ++f) look.faceFeatures[static_cast<std::size_t>(f)] = f - 10;
+    look.eyeColor = 31;
+    look.hairDrawable = 74;
+    look.hairColor = 63;
+    look.highlightColor = 2;
+    for (int o = 0; o < kOverlays; ++o)
+        look.overlays[static_cast<std::size_t>(o)] =
+            OverlayEntry{o - 1, static_cast<std::uint32_t>(o * 3), 20};
+    look.describedPed = 0x1234;
+    look.describedModel = 0x12;
+    return r;
+}
+
 std::string text(const ScriptRecord& r) {
     std::vector<char> buffer(1 << 16);
     formatRecord(r, buffer.data(), buffer.size());
@@ -38,7 +75,7 @@ std::string text(const ScriptRecord& r) {
 }
 
 TEST(ScriptRecordTest, ARecordReadsBackWhole) {
-    for (const ScriptRecord& r : {ScriptRecord{}, sampleRecord()}) {
+    for (const ScriptRecord& r : {ScriptRecord{}, sampleRecord(), recordWithKeptLook()}) {
         ScriptRecord back;
         back.hotkey = 1; // overwritten
         ASSERT_TRUE(parseRecord(text(r).c_str(), back)) << text(r);
@@ -68,6 +105,7 @@ std::string withWord(const std::string& text, int index, const std::string& word
 
 TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
     const std::string good = text(sampleRecord());
+    const std::string kept = text(recordWithKeptLook());
     // List A full, then its count one past its room with one entry more.
     ScriptRecord full = sampleRecord();
     full.switching.snapshotB.clear();
@@ -78,8 +116,9 @@ TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
     char count[16];
     std::snprintf(count, sizeof count, "%x", room + 1);
     std::string pastRoom = withWord(text(full), 15, count);
-    // The entry more, then the counts of list B and of the kept rounds.
-    pastRoom = pastRoom.substr(0, pastRoom.size() - 4) + " 5 5 5 0 5 5 0 0";
+    // The entry more, then the counts of list B and of the kept rounds, and the four words after them (no
+    // look kept).
+    pastRoom = pastRoom.substr(0, pastRoom.size() - 12) + " 5 5 5 0 5 5 0 0 0 0 0 0";
     // Words: 0 layout, 1 hotkey, 2 pad, 3 status, 4 return model, 5 pending, 6 menu open, 7 camera on,
     // 8-13 the camera (handle, rendering, ped, head x, y, z), 14 the weapon being tried, 15 the count of
     // list A.
@@ -92,12 +131,16 @@ TEST(ScriptRecordTest, TextThatIsNoWholeRecordIsNone) {
         pastRoom,
         "",
         "garbage",
-        good.substr(0, good.rfind(' ')),               // cut short
-        good + " 0",                                   // a word too many
-        "56520001" + good.substr(8),                   // the layout before kept weapons held their objects
-        "56520002" + good.substr(8),                   // the layout before kept rounds by type
-        good.substr(0, good.rfind(' ')) + " 80000000", // rounds of a count wrapped round
+        good.substr(0, good.rfind(' ')), // cut short
+        good + " 0",                     // a word too many
+        "56520001" + good.substr(8),     // the layout before kept weapons held their objects
+        "56520002" + good.substr(8),     // the layout before kept rounds by type
+        good.substr(0, good.size() - 9) + "80000000 0 0 0 0",              // rounds of a count wrapped round
         good.substr(0, 8) + " 123456789" + good.substr(good.find(' ', 9)), // a word of nine digits
+        good.substr(0, good.size() - 2) + " 2",                            // a look kept is yes or no
+        good.substr(0, good.size() - 5) + "1a 0 0",                        // a start look past the slots
+        kept.substr(0, kept.size() - 3),                                   // a kept look cut short
+        kept + " 0",                                                       // or with a word too many
     };
     for (const std::string& t : cases) {
         SCOPED_TRACE(t.substr(0, 60));
