@@ -69,8 +69,8 @@ class LookStaysScenario : public test::GameTest {
         EXPECT_EQ(ped.drawable[4], 3);
         ASSERT_EQ(ped.weapons.count(hash("WEAPON_PISTOL")), 1u);
         ASSERT_EQ(ped.weapons.count(hash("WEAPON_CARBINERIFLE")), 1u);
-        EXPECT_EQ(ped.weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
-        EXPECT_EQ(ped.weapons.at(hash("WEAPON_CARBINERIFLE")).ammo, 150);
+        EXPECT_EQ(game->world.ammoIn(ped, hash("WEAPON_PISTOL")), 40);
+        EXPECT_EQ(game->world.ammoIn(ped, hash("WEAPON_CARBINERIFLE")), 150);
         EXPECT_EQ(ped.currentWeapon, hash(held));
     }
     void putDown(bool arrest) {
@@ -111,7 +111,7 @@ TEST_F(LookStaysScenario, KeptLookComesBackAfterTheSwitchBackOnlyWithTheSetting)
             expectDressedFreemodeFemale("after the switch back");
         } else {
             EXPECT_EQ(game->world.player().model, hash("player_two"));
-            EXPECT_EQ(game->world.player().weapons.at(hash("WEAPON_CARBINERIFLE")).ammo, 150);
+            EXPECT_EQ(game->world.ammoIn(game->world.player(), hash("WEAPON_CARBINERIFLE")), 150);
         }
         EXPECT_TRUE(std::find(game->world.notifications.begin(), game->world.notifications.end(),
                               "Model not found.") == game->world.notifications.end());
@@ -155,8 +155,8 @@ TEST_F(LookStaysScenario, KeptLookWhoseModelIsGoneLeavesTheProtagonist) {
     EXPECT_EQ(countOf(game->world.notifications, "Model not found."), 1);
     EXPECT_EQ(countOf(game->world.notifications, "Load failed"), 0);
     // He keeps every weapon.
-    EXPECT_EQ(game->world.player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
-    EXPECT_EQ(game->world.player().weapons.at(hash("WEAPON_CARBINERIFLE")).ammo, 150);
+    EXPECT_EQ(game->world.ammoIn(game->world.player(), hash("WEAPON_PISTOL")), 40);
+    EXPECT_EQ(game->world.ammoIn(game->world.player(), hash("WEAPON_CARBINERIFLE")), 150);
 }
 
 // Slot 3's look: Freemode Female dressed, holding the pistol.

@@ -46,7 +46,7 @@ TEST_F(SwitchAndPickScenario, TheSwitchBackArmsTheNewPedInTheFrameTheModelChange
         ASSERT_EQ(player().model, hash("player_zero"));
         EXPECT_EQ(player().weapons.count(hash("WEAPON_PISTOL")), 1u);
         EXPECT_EQ(player().weapons.count(hash("WEAPON_GRENADE")), 1u);
-        EXPECT_EQ(player().weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
+        EXPECT_EQ(game->world.ammoIn(player(), hash("WEAPON_PISTOL")), 40);
     }
 }
 

@@ -45,9 +45,9 @@ class VehicleAirScenario : public test::GameTest {
     void expectArmed(bool holdingPistol = true) {
         const sim::Ped& ped = world().player();
         ASSERT_EQ(ped.weapons.size(), 3u);
-        EXPECT_EQ(ped.weapons.at(hash("WEAPON_PISTOL")).ammo, 40);
-        EXPECT_EQ(ped.weapons.at(hash("WEAPON_CARBINERIFLE")).ammo, 150);
-        EXPECT_EQ(ped.weapons.at(hash("WEAPON_GRENADE")).ammo, 6);
+        EXPECT_EQ(world().ammoIn(ped, hash("WEAPON_PISTOL")), 40);
+        EXPECT_EQ(world().ammoIn(ped, hash("WEAPON_CARBINERIFLE")), 150);
+        EXPECT_EQ(world().ammoIn(ped, hash("WEAPON_GRENADE")), 6);
         if (holdingPistol) {
             EXPECT_EQ(ped.currentWeapon, hash("WEAPON_PISTOL"));
         }
