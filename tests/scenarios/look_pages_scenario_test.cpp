@@ -15,9 +15,7 @@ namespace stdfs = std::filesystem;
 class LookPagesScenario : public GameTest {
   protected:
     stdfs::path folder() const { return game->dataDirectory() / "VestoraLooks"; }
-    std::string lookName(int i) const {
-        return std::string(i < 10 ? "Look 0" : "Look ") + std::to_string(i);
-    }
+    std::string lookName(int i) const { return std::string(i < 10 ? "Look 0" : "Look ") + std::to_string(i); }
     void writeLooks(int count) const {
         stdfs::create_directories(folder());
         for (int i = 0; i < count; ++i)
