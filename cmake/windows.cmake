@@ -23,7 +23,8 @@ add_library(Vestora SHARED ${CMAKE_SOURCE_DIR}/src/host/win/dll_main.cpp
                            ${CMAKE_SOURCE_DIR}/src/host/win/host_binding.cpp
                            ${CMAKE_SOURCE_DIR}/src/host/win/file_platform.cpp ${CMAKE_BINARY_DIR}/vestora_version.rc)
 add_dependencies(Vestora script_hook_imports)
-target_link_libraries(Vestora PRIVATE vestora_core ${VESTORA_HOST_IMPORTS_LIB})
+# shell32 and ole32: the player's %APPDATA% folder (SHGetKnownFolderPath, CoTaskMemFree).
+target_link_libraries(Vestora PRIVATE vestora_core ${VESTORA_HOST_IMPORTS_LIB} shell32 ole32)
 target_compile_options(Vestora PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${VESTORA_WARNINGS}>)
 target_link_options(Vestora PRIVATE ${VESTORA_STATIC_RUNTIME} -Wl,--exclude-all-symbols -s)
 set_target_properties(Vestora PROPERTIES PREFIX "" SUFFIX ".asi" OUTPUT_NAME "Vestora")

@@ -11,7 +11,7 @@ fail() { echo "check-dll: $*" >&2; bad=1; }
 $objdump -f "$dll" | grep -q 'file format pei-x86-64' || { echo "check-dll: not a PE32+ file: $dll" >&2; exit 1; }
 dump=$($objdump -p "$dll")
 
-allowed='^(KERNEL32|USER32|ADVAPI32|msvcrt|ucrtbase|api-ms-win-.*|ntdll|ScriptHookV)\.dll$'
+allowed='^(KERNEL32|USER32|ADVAPI32|SHELL32|ole32|msvcrt|ucrtbase|api-ms-win-.*|ntdll|ScriptHookV)\.dll$'
 dlls=$(awk '/DLL Name:/ {print $3}' <<<"$dump")
 while read -r name; do
   grep -qiE "$allowed" <<<"$name" || fail "unexpected import: $name (only Windows system DLLs and ScriptHookV.dll)"

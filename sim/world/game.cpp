@@ -1,6 +1,9 @@
 #include "world/game.h"
 
 #include "host/script_host.h"
+#ifndef _WIN32
+#include "host/posix/test_folders.h"
+#endif
 
 #include <fstream>
 #include <random>
@@ -47,8 +50,36 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     } else {
         dataDir_ = std::filesystem::current_path();
     }
+    if (!options_.appDataDirectory.empty()) {
+        appDataDir_ = options_.appDataDirectory;
+        std::filesystem::create_directories(appDataDir_);
+    } else if (options_.appData) {
+        appDataDir_ = makeTempDirectory();
+        ownsAppData_ = true;
+    }
+#ifndef _WIN32
+    vestora::fs::platform::setRoamingFolderForTest(options_.appData ? appDataDir_.string() : std::string());
+#endif
     if (options_.plugin.attach) attach();
 }
+
+// Under wine the shipped plug-in asks Windows itself: the runner's tests make Windows refuse.
+#ifndef _WIN32
+void Game::refuseGameFolderWrites() {
+    vestora::fs::platform::refuseFolderForTest(dataDir_.string());
+}
+
+void Game::holdDataFileOpen() {
+    vestora::fs::platform::holdOpenForTest(dataFile().string());
+}
+#else
+void Game::refuseGameFolderWrites() {
+    throw std::logic_error("refuseGameFolderWrites: Linux builds only");
+}
+void Game::holdDataFileOpen() {
+    throw std::logic_error("holdDataFileOpen: Linux builds only");
+}
+#endif
 
 Game::~Game() {
     if (runner_) runner_->stop();
@@ -64,6 +95,11 @@ Game::~Game() {
     std::error_code ec;
     if (!previousDir_.empty()) std::filesystem::current_path(previousDir_, ec);
     if (ownsDir_) std::filesystem::remove_all(dataDir_, ec);
+#ifndef _WIN32
+    vestora::fs::platform::clearRefusalsForTest();
+    vestora::fs::platform::setRoamingFolderForTest("");
+#endif
+    if (ownsAppData_) std::filesystem::remove_all(appDataDir_, ec);
     currentGame = nullptr;
 }
 

@@ -46,6 +46,9 @@ struct GameOptions {
     bool ownDataDirectory =
         true; // run in a fresh temporary folder (the data file lives in the current folder)
     std::filesystem::path dataDirectory; // or this folder, when set
+    // The player's %APPDATA%: this folder when set, else a fresh temporary one the game removes at its end.
+    std::filesystem::path appDataDirectory;
+    bool appData = true; // false: the system names no %APPDATA% (nowhere to move the data to)
     std::uint32_t frameMs = 16;
     std::string playerModel = "player_zero";
 };
@@ -115,6 +118,14 @@ class Game {
     const std::filesystem::path& dataDirectory() const { return dataDir_; }
     std::filesystem::path dataFile() const { return dataDir_ / "Vestora.ini"; }
     std::string readDataFile() const;
+    // The player's %APPDATA% and Vestora's folder in it (which a writable game folder never makes).
+    const std::filesystem::path& appDataDirectory() const { return appDataDir_; }
+    std::filesystem::path secondDataFile() const { return appDataDir_ / "Vestora" / "Vestora.ini"; }
+    // Windows refusing writes in the game folder: every new file, replaced file and new folder there (access
+    // denied, as under Program Files), or the data file held open by another program that lets others read
+    // it (a sharing violation). Ends with the game.
+    void refuseGameFolderWrites();
+    void holdDataFileOpen();
     void writeDataFile(const std::string& bytes) const;
     bool scriptFinished() const;
 
@@ -131,6 +142,8 @@ class Game {
     std::filesystem::path dataDir_;
     std::filesystem::path previousDir_;
     bool ownsDir_ = false;
+    std::filesystem::path appDataDir_;
+    bool ownsAppData_ = false;
     bool escapeReported_ = false;
     void frameBoundary();
     void reportEscape();

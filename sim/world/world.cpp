@@ -331,6 +331,8 @@ constexpr std::size_t kMaxTextComponent = 99;
 // (1) has narrower letters.
 constexpr float kMenuLetterWidth = 0.0265f;
 constexpr float kHeadingLetterWidth = 0.0150f;
+// Its widest letters take the full 20 pixels of the 1280-pixel canvas a letter is given room for.
+constexpr float kHeadingWideLetterWidth = 20.0f / 1280;
 
 bool continues(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -743,8 +745,14 @@ int World::zoneOf(std::uint32_t collection, std::uint32_t overlay) const {
 
 float World::textWidthOf(const std::string& text, float scale, int font) const {
     // The heading font (1) is narrower than the menu's font (0).
-    const float letterScale = font == 1 ? kHeadingLetterWidth / kMenuLetterWidth : 1.0f;
-    return textWidthOf(letterCount(text), scale) * letterScale;
+    if (font != 1) return textWidthOf(letterCount(text), scale);
+    float letters = 0;
+    for (char c : text) {
+        if (continues(c)) continue;
+        const bool wide = c == 'M' || c == 'W' || c == 'm' || c == 'w';
+        letters += (wide ? kHeadingWideLetterWidth : kHeadingLetterWidth) / kMenuLetterWidth;
+    }
+    return textWidthOf(1, scale) * letters;
 }
 
 float World::textWidthOf(std::size_t characters, float scale) const {
@@ -878,11 +886,20 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         textMode_ = TextMode::LineCount;
         pendingText_.clear();
         return 0;
-    case BEGIN_FEED_POST:
+    case BEGIN_FEED_POST: {
+        // The game shows a notification's text through the "STRING" label: one component, whole.
+        const char* label = cstr(arg(0));
+        if (label == nullptr || std::string(label) != "STRING")
+            fail("a notification under the label \"" + std::string(label ? label : "") +
+                 "\", not \"STRING\"");
         textMode_ = TextMode::Notification;
         pendingText_.clear();
+        notificationComponents_ = 0;
         return 0;
+    }
     case ADD_TEXT_STRING:
+        if (textMode_ == TextMode::Notification && ++notificationComponents_ > 1)
+            fail("a notification split into several text components: \"STRING\" shows only the first");
         if (const char* s = cstr(arg(0))) {
             // The game keeps 99 characters of a component and drops the rest; counted here in bytes, the
             // stricter reading.

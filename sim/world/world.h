@@ -460,6 +460,7 @@ class World {
         bool centred = false;
     } style_;
     std::string pendingText_;
+    int notificationComponents_ = 0;
     enum class TextMode { None, Draw, LineCount, Notification } textMode_ = TextMode::None;
     KeyboardOutcome pendingOutcome_ = KeyboardOutcome::Confirm;
     std::string keyboardResult_;

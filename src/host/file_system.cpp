@@ -40,6 +40,7 @@ struct TempWriter {
     std::string temp;
     Handle file = kNoHandle;
     bool ok = false;
+    bool refused = false; // the temporary file could not be made: Windows refused it
 
     explicit TempWriter(const char* path) : target(path) {
         if (!failing(FailStep::Open, target)) {
@@ -47,7 +48,7 @@ struct TempWriter {
                 temp = target + ".tmp";
                 if (i > 0) temp += std::to_string(i);
                 bool taken = false;
-                file = createTemp(temp, taken);
+                file = createTemp(temp, taken, refused);
                 if (!taken) break;
             }
         }
@@ -58,7 +59,7 @@ struct TempWriter {
     }
     // Flushes, closes and moves the file into place; on failure nothing of it is left.
     MoveStatus finish(const char* path, bool replace) {
-        if (file == kNoHandle) return MoveStatus::Failed;
+        if (file == kNoHandle) return refused ? MoveStatus::Refused : MoveStatus::Failed;
         ok = ok && !failing(FailStep::Flush, target) && (!durable || syncToDisk(file));
         closeFile(file);
         file = kNoHandle;
@@ -133,7 +134,19 @@ bool exists(const char* path) {
 }
 
 bool makeFolder(const char* path) {
-    return platform::makeFolder(path);
+    return makeFolderStatus(path) == WriteStatus::Ok;
+}
+
+WriteStatus makeFolderStatus(const char* path) {
+    bool refused = false;
+    if (platform::makeFolder(path, refused)) return WriteStatus::Ok;
+    return refused ? WriteStatus::Refused : WriteStatus::Failed;
+}
+
+std::string roamingFolder() {
+    std::string folder = platform::roamingFolder();
+    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    return folder;
 }
 
 bool readFolder(const char* path, FolderVisit visit, void* context) {
@@ -141,9 +154,19 @@ bool readFolder(const char* path, FolderVisit visit, void* context) {
 }
 
 bool replaceFile(const char* path, std::string_view bytes) {
+    return writeFile(path, bytes) == WriteStatus::Ok;
+}
+
+WriteStatus writeFile(const char* path, std::string_view bytes) {
     TempWriter writer(path);
     writer.write(bytes.data(), bytes.size());
-    return writer.finish(path, true) == MoveStatus::Ok;
+    switch (writer.finish(path, true)) {
+    case MoveStatus::Ok: return WriteStatus::Ok;
+    case MoveStatus::Refused: return WriteStatus::Refused;
+    case MoveStatus::Exists:
+    case MoveStatus::Failed: break;
+    }
+    return WriteStatus::Failed;
 }
 
 CopyStatus copyToNewFile(const char* from, const char* to) {
@@ -161,6 +184,7 @@ CopyStatus copyToNewFile(const char* from, const char* to) {
     switch (writer.finish(to, false)) {
     case MoveStatus::Ok: return CopyStatus::Ok;
     case MoveStatus::Exists: return CopyStatus::Exists;
+    case MoveStatus::Refused: return CopyStatus::Refused;
     case MoveStatus::Failed: break;
     }
     return CopyStatus::Failed;

@@ -19,8 +19,16 @@ ReadStatus readFirstLines(const char* path, int lineCount, std::string& out);
 
 bool exists(const char* path);
 
+// What became of a write: Refused when Windows refused it (access denied, or the file held open by another
+// program: a folder the player may not write), Failed for any other trouble (a full disk, say).
+enum class WriteStatus { Ok, Refused, Failed };
+
 // Makes a folder (paths are UTF-8 throughout); true when it is there afterwards, made now or before.
 bool makeFolder(const char* path);
+WriteStatus makeFolderStatus(const char* path);
+// The player's roaming application-data folder (%APPDATA%), UTF-8 with no separator at its end; empty when
+// the system names none.
+std::string roamingFolder();
 // Hands the folder's entries to visit, one at a time, until it returns false; false when the folder cannot be
 // read (missing, or not a folder). Nothing is kept: the caller keeps what it needs.
 using FolderVisit = bool (*)(void* context, const char* name, bool isFile);
@@ -36,8 +44,9 @@ ReadStatus readChunks(const char* path, std::size_t maxBytes, ChunkSink sink, vo
 // step. On any failure the temporary file is removed and path is left exactly as it was. A read-only file
 // is not replaced (Windows refuses to).
 bool replaceFile(const char* path, std::string_view bytes);
+WriteStatus writeFile(const char* path, std::string_view bytes);
 
-enum class CopyStatus { Ok, Exists, Failed };
+enum class CopyStatus { Ok, Exists, Refused, Failed };
 // Copies the file from byte for byte, whatever its size, to a new file to, the same careful way; never
 // replaces an existing file (Exists).
 CopyStatus copyToNewFile(const char* from, const char* to);

@@ -2,7 +2,24 @@
 
 #include "host/file_system.h"
 
+#include <string>
+
 namespace vestora {
+
+namespace {
+
+// The game folder's list, else the one in %APPDATA%\Vestora, where Vestora's data goes when the game folder
+// cannot be written.
+std::string addonFilePath() {
+    if (fs::exists(kAddonFileName)) return kAddonFileName;
+    const std::string roaming = fs::roamingFolder();
+    if (roaming.empty()) return kAddonFileName;
+    std::string second = roaming + "/Vestora/";
+    second += kAddonFileName;
+    return fs::exists(second.c_str()) ? second : std::string(kAddonFileName);
+}
+
+} // namespace
 
 void readAddonPeds(AddonPedList& list) {
     AddonPedParser parser(list);
@@ -11,7 +28,7 @@ void readAddonPeds(AddonPedList& list) {
         std::size_t bytes;
     } reading{&parser, 0};
     const fs::ReadStatus status = fs::readChunks(
-        kAddonFileName, kMaxAddonFileBytes,
+        addonFilePath().c_str(), kMaxAddonFileBytes,
         [](void* context, const char* bytes, std::size_t size) {
             auto* r = static_cast<Reading*>(context);
             r->bytes += size;

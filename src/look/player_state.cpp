@@ -15,6 +15,17 @@ bool playerAirborne(Ped ped) {
            ENTITY::IS_ENTITY_IN_AIR(ped) || PED::IS_PED_RAGDOLL(ped) || (parachute >= 1 && parachute <= 3);
 }
 
+bool playerFree() {
+    const Player player = PLAYER::PLAYER_ID();
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    if (!ENTITY::DOES_ENTITY_EXIST(ped) || ENTITY::IS_ENTITY_DEAD(ped)) return false;
+    if (PLAYER::IS_PLAYER_BEING_ARRESTED(player, true)) return false;
+    if (!PLAYER::IS_PLAYER_CONTROL_ON(player) || CUTSCENE::IS_CUTSCENE_PLAYING()) return false;
+    // Getting in or out: in a vehicle from the first step, yet not seated.
+    if (PED::IS_PED_IN_ANY_VEHICLE(ped, true) != PED::IS_PED_IN_ANY_VEHICLE(ped, false)) return false;
+    return !playerAirborne(ped);
+}
+
 VehicleSeat seatOf(Ped ped) {
     if (!PED::IS_PED_IN_ANY_VEHICLE(ped, false)) return {};
     const Vehicle vehicle = PED::GET_VEHICLE_PED_IS_IN(ped, false);

@@ -9,6 +9,9 @@ namespace vestora {
 // a fall to doom), off the ground, or knocked over: a new ped made then would drop to its death or lose the
 // jump. What waits until the player is on foot or seated asks this.
 bool playerAirborne(Ped ped);
+// Free to be changed without the game's leave: alive, not being arrested, in control, no cut-scene, on foot
+// or sitting in a vehicle (not getting in or out), and not in the air.
+bool playerFree();
 
 // A seat of a vehicle; vehicle 0: on foot.
 struct VehicleSeat {

@@ -1,16 +1,20 @@
 #include "plugin/plugin.h"
 
 #include "catalog/ped_catalog.h"
+#include "common/text.h"
 #include "host/guard.h"
 #include "host/keyboard.h"
 #include "host/natives.h"
 #include "host/notification.h"
 #include "host/pad_combo.h"
 #include "host/script_host.h"
+#include "look/player_state.h"
 #include "look/skin_switch.h"
 #include "look/weapon_apply.h"
 #include "plugin/menu_controller.h"
 #include "plugin/script_record.h"
+#include "screens/save_load.h"
+#include "storage/data_folder.h"
 #include "storage/settings.h"
 
 #include <optional>
@@ -78,14 +82,63 @@ void startRecord(ScriptRecord& record) {
     guarded([&] { takeBackTriedWeapon(record); });
     // A close-up the stopped script left would hold the player's view for ever.
     guarded([&] { releaseFaceCamera(record.camera); });
-    record.hotkey = kDefaultHotkey;
-    record.pad = kDefaultPadCombo;
-    record.cameraEnabled = true;
-    guarded([&] { record.settingsStatus = readSettings(record.hotkey, record.pad, record.cameraEnabled); });
+    HotkeyLineSettings settings;
+    guarded([&] {
+        chooseDataFolder();
+        record.settingsStatus = readSettings(settings);
+    });
+    record.hotkey = settings.hotkey;
+    record.pad = settings.pad;
+    record.cameraEnabled = settings.camera;
+    record.keepLook = settings.keepLook;
+    record.startLook = settings.startLook;
     guarded([&] {
         const std::uint32_t wearing = ENTITY::GET_ENTITY_MODEL(PLAYER::PLAYER_PED_ID());
         if (!isProtagonistRow(catalogIndex(wearing))) record.switching.restorePending = true;
     });
+}
+
+// Once a game, the first time the player is free: the start look, when the hotkey line names one. Asks the
+// game nothing more once that moment has passed.
+void startSession(ScriptRecord& record, Appearance& appearance, WeaponEntry& weaponState) {
+    if (record.sessionStarted || !playerFree()) return;
+    // Marked first: a look that cannot be worn is reported once, not at every frame.
+    record.sessionStarted = true;
+    keepRecord(record);
+    if (record.startLook < 1 || record.startLook > kSaveSlots) return;
+    if (slotIsEmpty(record.startLook - 1)) {
+        char text[48] = "Start look: slot ";
+        appendText(text, sizeof text, formatInt(record.startLook).c_str());
+        appendText(text, sizeof text, " is empty.");
+        showNotification(text);
+        return;
+    }
+    loadLook(record.startLook - 1, appearance, weaponState, record.switching);
+    menuMode = MenuMode::MainBar;
+}
+
+// The look the player wears as the switch back is about to take it off (a skin, lying dead or being
+// arrested), read as a save reads it; none at any other moment.
+std::optional<Appearance> lookAtTheSwitchBack(const Appearance& appearance) {
+    const Ped ped = PLAYER::PLAYER_PED_ID();
+    if (!playerDeadOrArrested() || isProtagonistRow(catalogIndex(ENTITY::GET_ENTITY_MODEL(ped))))
+        return std::nullopt;
+    Appearance worn = appearance;
+    refreshFromPlayer(worn);
+    WeaponEntry held{};
+    captureWeapon(worn, ped, held);
+    return worn;
+}
+
+// The look kept at a death or an arrest goes back on once the protagonist the game brought back is free.
+void wearKeptLook(ScriptRecord& record, Appearance& appearance, WeaponEntry& weaponState) {
+    if (!record.lookKept || record.switching.restorePending || !playerFree()) return;
+    const Appearance look = record.keptLook;
+    // Tried once: a model that is gone does not come back by asking again.
+    record.lookKept = false;
+    keepRecord(record);
+    wearLook(look, appearance, weaponState, record.switching, false);
+    menuMode = MenuMode::MainBar;
 }
 
 void hostKeyboardHandler(std::uint32_t key, std::uint16_t repeats, std::uint8_t scanCode,
@@ -136,6 +189,7 @@ void scriptMain() {
     // where it waits and frees the memory: the record is read back from the game's process.
     ScriptRecord record;
     Appearance appearance;
+    WeaponEntry weaponState{}; // the loop's own, for the looks it puts on
     PadHold padHold;
     setKeepNow(&keepFromScript, &record);
     startRecord(record);
@@ -156,9 +210,18 @@ void scriptMain() {
             }
         });
         guarded([&] {
-            if (switching.restorePending && restoreAfterDeathOrArrest(switching))
-                menuMode = MenuMode::MainBar;
+            if (!switching.restorePending) return;
+            // The look worn at the death is read before the switch back takes it off.
+            const std::optional<Appearance> worn =
+                record.keepLook ? lookAtTheSwitchBack(appearance) : std::nullopt;
+            if (restoreAfterDeathOrArrest(switching)) menuMode = MenuMode::MainBar;
+            if (worn && !switching.restorePending) {
+                record.keptLook = *worn;
+                record.lookKept = true;
+            }
         });
+        guarded([&] { wearKeptLook(record, appearance, weaponState); });
+        guarded([&] { startSession(record, appearance, weaponState); });
         guarded([&] {
             if (kept && *kept == record) return;
             keepRecord(record);

@@ -14,7 +14,12 @@ namespace {
 // use is dropped; a value more than it reads is left unread.
 constexpr const char* kMark = "VR";
 constexpr std::uint32_t kVersion = 3;
-constexpr int kMaxValues = 8; // read of one field; a later version may write more
+
+// The kept look's values, in the order written: its model, clothing, tattoos, weapon, face and who it
+// describes.
+constexpr int kLookWords =
+    1 + 2 * kClothingSlots + 2 * kTattooSlots + 9 + kFaceFeatures + 4 + 3 * kOverlays + 2;
+constexpr int kMaxValues = kLookWords; // read of one field; a later version may write more
 
 class Writer {
   public:
@@ -40,6 +45,15 @@ class Writer {
             if (!first) put(',');
             first = false;
             word(value);
+        }
+    }
+    void fieldOf(const char* name, const std::uint32_t* values, int count) {
+        put(' ');
+        text(name);
+        put('=');
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) put(',');
+            word(values[i]);
         }
     }
     // The text and its end mark take length + 1 bytes.
@@ -79,6 +93,35 @@ std::uint32_t asWord(std::int32_t value) {
 std::int32_t asInt(std::uint32_t word) {
     return static_cast<std::int32_t>(word);
 }
+
+// The kept look's words, in the order written; false when one cannot be read.
+template <class Word> bool lookWords(Appearance& look, Word&& word) {
+    auto signedWord = [&](std::int32_t& value) {
+        std::uint32_t w = asWord(value);
+        if (!word(w)) return false;
+        value = asInt(w);
+        return true;
+    };
+    auto flagWord = [&](bool& value) {
+        std::uint32_t w = value ? 1u : 0u;
+        if (!word(w) || w > 1) return false;
+        value = w != 0;
+        return true;
+    };
+    bool ok = word(look.model);
+    for (std::int32_t& v : look.drawables) ok = ok && signedWord(v);
+    for (std::int32_t& v : look.textures) ok = ok && signedWord(v);
+    for (TattooSlot& t : look.tattoos) ok = ok && signedWord(t.overlay) && signedWord(t.collection);
+    ok = ok && flagWord(look.tattoosKept) && word(look.weapon) && word(look.weaponComponents) &&
+         word(look.weaponTint) && flagWord(look.faceKept) && signedWord(look.mother) &&
+         signedWord(look.father) && word(look.faceMix) && word(look.skinMix);
+    for (std::int32_t& v : look.faceFeatures) ok = ok && signedWord(v);
+    ok = ok && word(look.eyeColor) && signedWord(look.hairDrawable) && word(look.hairColor) &&
+         word(look.highlightColor);
+    for (OverlayEntry& o : look.overlays) ok = ok && signedWord(o.index) && word(o.color) && word(o.opacity);
+    return ok && signedWord(look.describedPed) && word(look.describedModel);
+}
+
 std::uint32_t floatWord(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
@@ -123,6 +166,26 @@ struct Field {
     bool weapons = false; // left out when the whole record does not fit
 };
 
+// The look kept at a death or an arrest: the field is there only while one is kept, and a look that cannot
+// be read whole is none.
+bool readKeptLook(const Values& v, ScriptRecord& r) {
+    if (v.count < kLookWords) return false;
+    Appearance look;
+    int next = 0;
+    if (!lookWords(look, [&](std::uint32_t& value) { return (value = v.at(next++), true); })) return false;
+    r.keptLook = look;
+    r.lookKept = true;
+    return true;
+}
+void writeKeptLook(Writer& w, const char* name, const ScriptRecord& r) {
+    if (!r.lookKept) return;
+    std::uint32_t values[kLookWords] = {};
+    int next = 0;
+    Appearance look = r.keptLook;
+    lookWords(look, [&](std::uint32_t& value) { return (values[next++] = value, true); });
+    w.fieldOf(name, values, next);
+}
+
 // clang-format off
 constexpr Field kFields[] = {
     {"hotkey",
@@ -149,6 +212,16 @@ constexpr Field kFields[] = {
     {"tried",
      [](const Values& v, ScriptRecord& r) { r.triedWeapon = v.at(0); return true; },
      [](Writer& w, const char* n, const ScriptRecord& r) { if (r.triedWeapon != 0) w.field(n, r.triedWeapon); }},
+    {"keep-look",
+     [](const Values& v, ScriptRecord& r) { return v.flag(0, r.keepLook); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.keepLook); }},
+    {"start-look",
+     [](const Values& v, ScriptRecord& r) { return v.at(0) <= static_cast<std::uint32_t>(kStartLookSlots) && (r.startLook = asInt(v.at(0)), true); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, asWord(r.startLook)); }},
+    {"started",
+     [](const Values& v, ScriptRecord& r) { return v.flag(0, r.sessionStarted); },
+     [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.sessionStarted); }},
+    {"kept-look", readKeptLook, writeKeptLook},
     {"camera-on",
      [](const Values& v, ScriptRecord& r) { return v.flag(0, r.cameraEnabled); },
      [](Writer& w, const char* n, const ScriptRecord& r) { w.field(n, r.cameraEnabled); }},

@@ -4,6 +4,7 @@
 // and stops the script where it waits, while the game goes on; so the record is also kept in the game's
 // process (never in a file, which would outlive the game and hand its stale handles to the next one).
 #include "host/pad_combo.h"
+#include "look/appearance.h"
 #include "look/skin_switch.h"
 #include "menu/face_camera.h"
 #include "storage/hotkey_line.h"
@@ -31,6 +32,16 @@ struct ScriptRecord {
     FaceCamera camera;
     // A prompt has the game's on-screen keyboard up: a script after a reload closes it.
     bool keyboardOpen = false;
+
+    // "Keep look: on" and "Start look: N" (0 none) of the hotkey line.
+    bool keepLook = false;
+    std::int32_t startLook = 0;
+    // The player has been free once in this game: the start look's moment has passed (a reload is no new
+    // game).
+    bool sessionStarted = false;
+    // A look kept at a death or an arrest, waiting for the protagonist to be free again.
+    bool lookKept = false;
+    Appearance keptLook;
     friend bool operator==(const ScriptRecord&, const ScriptRecord&) = default;
 };
 

@@ -8,6 +8,8 @@
 #include "menu/draw.h"
 #include "screens/category_screens.h"
 
+#include <cstring>
+
 namespace vestora {
 
 const char* const faceDetailLabels[15] = {
@@ -190,12 +192,13 @@ void drawFaceDetailScreen(MenuMode mode, int column, int row, float originX, flo
         const int item = faceDetailRowItem(r, modelRow);
         const int columns = faceDetailColumns(item);
         for (int c = 0; c < columns; ++c) {
+            // The name, a blank and the value, each written once into the cell (no text is long enough to
+            // be cut in it): every frame draws some fifty cells.
             char cell[96];
-            char value[64];
-            faceDetailCellName(item, c, cell, sizeof cell);
-            faceDetailCellText(appearance, item, c, value, sizeof value);
-            appendText(cell, sizeof cell, " ");
-            appendText(cell, sizeof cell, value);
+            faceDetailCellName(item, c, cell, sizeof cell - 2);
+            std::size_t used = std::strlen(cell);
+            cell[used++] = ' ';
+            faceDetailCellText(appearance, item, c, cell + used, static_cast<int>(sizeof cell - used));
             drawEditorCell(cell, r, c, originX, originY, editing && row == r && column == c);
         }
     }

@@ -151,31 +151,27 @@ std::string askSaveName() {
     return name;
 }
 
-void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& weaponState,
-              SwitchState& switching) {
+bool wearLook(const Appearance& look, Appearance& appearance, WeaponEntry& weaponState,
+              SwitchState& switching, bool sayLoadFailed) {
     std::uint32_t& returnModel = switching.returnModel;
     CarriedWeaponList& snapshotA = switching.snapshotA;
     CarriedWeaponList& snapshotB = switching.snapshotB;
-    // Read into a copy: a look that cannot be worn leaves the record, and so the main bar, as it was.
-    Appearance loaded = appearance;
-    if (!readLook(source, loaded)) {
-        showNotification("Load failed");
-        return;
-    }
+    // Worn from a copy: a look that cannot be worn leaves the record, and so the main bar, as it was.
+    Appearance loaded = look;
     // Asked as a pick asks: the game does not survive a player set to a car's hash, and a model no longer
     // installed would leave the record naming a model the ped is not.
     const bool inImage = STREAMING::IS_MODEL_IN_CDIMAGE(loaded.model);
     const bool ped = STREAMING::IS_MODEL_A_PED(loaded.model);
     if (!inImage || !ped) {
         showNotification("Model not found.");
-        showNotification("Load failed");
-        return;
+        if (sayLoadFailed) showNotification("Load failed");
+        return false;
     }
     const Ped oldPed = PLAYER::PLAYER_PED_ID();
     const int row = catalogIndex(loaded.model);
     if (const char* refusal = changeRefusal(oldPed, isAnimalRow(row))) {
         showNotification(refusal);
-        return;
+        return false;
     }
     const std::uint32_t current = ENTITY::GET_ENTITY_MODEL(oldPed);
     const std::uint32_t returnBefore = returnModel;
@@ -195,8 +191,9 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
         endChange(switching);
         returnModel = returnBefore;
         weaponState = weaponBefore;
-        if (change == ModelChange::NotLoaded) showNotification("Load failed"); // a scene says nothing
-        return;
+        // A scene says nothing.
+        if (sayLoadFailed && change == ModelChange::NotLoaded) showNotification("Load failed");
+        return false;
     }
     appearance = loaded;
     carried.held.reset(); // the saved weapon is held
@@ -208,6 +205,17 @@ void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& wea
     rememberPed(appearance, newPed);
     // The record holds what the ped wears, so a save writes no value the game could not use.
     if (unworn > 0) showNotification("Some clothing of this look is not in your game.");
+    return true;
+}
+
+void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& weaponState,
+              SwitchState& switching) {
+    Appearance loaded = appearance;
+    if (!readLook(source, loaded)) {
+        showNotification("Load failed");
+        return;
+    }
+    wearLook(loaded, appearance, weaponState, switching, true);
 }
 
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching) {

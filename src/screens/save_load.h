@@ -29,6 +29,11 @@ struct LookSource {
 void loadLook(const LookSource& source, Appearance& appearance, WeaponEntry& weaponState,
               SwitchState& switching);
 void loadLook(int slot, Appearance& appearance, WeaponEntry& weaponState, SwitchState& switching);
+// Puts a look already read on the player, as a load does: the model asked for and changed, everything worn,
+// the weapons carried over. A model the game lacks or that never loads changes nothing and shows "Model not
+// found." (then "Load failed" when sayLoadFailed); false then.
+bool wearLook(const Appearance& look, Appearance& appearance, WeaponEntry& weaponState,
+              SwitchState& switching, bool sayLoadFailed);
 
 // The grid's pages of one menu opening: the page shown and the look files, listed when a grid opens.
 struct LookPages {

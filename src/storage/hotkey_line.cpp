@@ -25,11 +25,39 @@ bool canOpenMenu(std::int32_t code) {
 // The white space between the parts of the line, as the key's reading takes it.
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 constexpr std::string_view kCameraLabel = "camera:";
+constexpr std::string_view kKeepLookLabel = "keep look:";
+constexpr std::string_view kStartLookLabel = "start look:";
+// The labels that may follow a controller combination, which ends where one begins.
+constexpr std::string_view kLabelsAfterPad[] = {kCameraLabel, kKeepLookLabel, kStartLookLabel};
 
-// Where `label` starts in text, case aside; npos when it is not there.
-std::size_t findLabel(std::string_view text, std::string_view label) {
-    for (std::size_t i = 0; i + label.size() <= text.size(); ++i)
-        if (equalsIgnoringCase(text.substr(i, label.size()), label)) return i;
+bool isBlank(char c) {
+    return kBlanks.find(c) != std::string_view::npos;
+}
+
+// The length of `label` at text[at], case aside, a blank inside the label standing for any run of blanks;
+// 0 when it is not there.
+std::size_t labelLength(std::string_view text, std::size_t at, std::string_view label) {
+    std::size_t i = at;
+    for (char want : label) {
+        if (want == ' ') {
+            if (i >= text.size() || !isBlank(text[i])) return 0;
+            while (i < text.size() && isBlank(text[i])) ++i;
+            continue;
+        }
+        if (i >= text.size() || !equalsIgnoringCase(text.substr(i, 1), std::string_view(&want, 1))) return 0;
+        ++i;
+    }
+    return i - at;
+}
+
+// Where `label` starts in text, case aside; npos when it is not there. length: how long it is there.
+std::size_t findLabel(std::string_view text, std::string_view label, std::size_t* length = nullptr) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t found = labelLength(text, i, label);
+        if (found == 0) continue;
+        if (length != nullptr) *length = found;
+        return i;
+    }
     return std::string_view::npos;
 }
 
@@ -68,7 +96,8 @@ void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad
     for (std::size_t i = 0; i + kPadLabel.size() <= rest.size(); ++i) {
         if (!equalsIgnoringCase(rest.substr(i, kPadLabel.size()), kPadLabel)) continue;
         std::string_view combo = rest.substr(i + kPadLabel.size());
-        combo = combo.substr(0, findLabel(combo, kCameraLabel)); // the camera's part may follow
+        for (std::string_view other : kLabelsAfterPad) // the other settings may follow
+            combo = combo.substr(0, findLabel(combo, other));
         combo.remove_prefix(std::min(combo.size(), combo.find_first_not_of(kSpace)));
         combo = combo.substr(0, combo.find_last_not_of(kSpace) + 1);
         readPadCombo(combo, pad); // a combination it cannot read leaves the default
@@ -76,14 +105,54 @@ void readHotkeyValue(std::string_view value, std::int32_t& hotkey, PadCombo& pad
     }
 }
 
-bool readCameraSetting(std::string_view value) {
+namespace {
+
+// The first word after `label` in what follows the key; empty, and present false, when the label is not
+// there.
+std::string_view wordAfter(std::string_view value, std::string_view label, bool& present) {
     const std::string_view rest = afterKey(value);
-    const std::size_t label = findLabel(rest, kCameraLabel);
-    if (label == std::string_view::npos) return true;
-    std::string_view word = rest.substr(label + kCameraLabel.size());
+    std::size_t length = 0;
+    const std::size_t at = findLabel(rest, label, &length);
+    present = at != std::string_view::npos;
+    if (!present) return {};
+    std::string_view word = rest.substr(at + length);
     word.remove_prefix(std::min(word.size(), word.find_first_not_of(kBlanks)));
-    word = word.substr(0, word.find_first_of(kBlanks));
-    return !equalsIgnoringCase(word, "off");
+    return word.substr(0, word.find_first_of(kBlanks));
+}
+
+} // namespace
+
+bool readCameraSetting(std::string_view value) {
+    bool present = false;
+    const std::string_view word = wordAfter(value, kCameraLabel, present);
+    return !present || !equalsIgnoringCase(word, "off");
+}
+
+bool readKeepLookSetting(std::string_view value) {
+    bool present = false;
+    return equalsIgnoringCase(wordAfter(value, kKeepLookLabel, present), "on");
+}
+
+int readStartLookSetting(std::string_view value) {
+    bool present = false;
+    const std::string_view word = wordAfter(value, kStartLookLabel, present);
+    // Digits only: "3rd", "+3" or "3.0" name no slot.
+    if (word.empty() || word.size() > 2) return 0;
+    int slot = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return 0;
+        slot = slot * 10 + (c - '0');
+    }
+    return slot >= 1 && slot <= kStartLookSlots ? slot : 0;
+}
+
+void readHotkeyLine(std::string_view value, HotkeyLineSettings& settings) {
+    settings = HotkeyLineSettings{};
+    if (value.empty()) return;
+    readHotkeyValue(value, settings.hotkey, settings.pad);
+    settings.camera = readCameraSetting(value);
+    settings.keepLook = readKeepLookSetting(value);
+    settings.startLook = readStartLookSetting(value);
 }
 
 } // namespace vestora

@@ -4,6 +4,7 @@
 #include "common/text_decoder.h"
 #include "host/file_system.h"
 #include "host/notification.h"
+#include "storage/data_folder.h"
 #include "storage/look_format.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ constexpr int kMostNumbers = kMaxLookFiles + 100;
 
 void listLookFiles(LookFileList& list) {
     list.count = 0;
-    if (!fs::readFolder(kLookFolder, listEntry, &list)) list.count = 0;
+    if (!fs::readFolder(dataPath(kLookFolder).c_str(), listEntry, &list)) list.count = 0;
     if (list.count == 0) return;
     LookFileList::Room& room = *list.room;
     std::sort(room.order, room.order + list.count, [&room](std::uint16_t a, std::uint16_t b) {
@@ -92,7 +93,7 @@ void listLookFiles(LookFileList& list) {
 }
 
 std::string lookFilePath(std::string_view name) {
-    std::string path = kLookFolder;
+    std::string path = dataPath(kLookFolder);
     path += '/';
     path += name;
     path += kLookExtension;
@@ -142,8 +143,12 @@ LookSave saveLookInCell(std::string_view typed, const char* chosen, const LookFi
 }
 
 bool writeLookFile(std::string_view fileName, const Appearance& appearance, const AddonPedList& addons) {
-    const std::string path = lookFilePath(fileName);
-    return fs::makeFolder(kLookFolder) && fs::replaceFile(path.c_str(), writeLookText(appearance, addons));
+    const std::string text = writeLookText(appearance, addons);
+    return writeData([&] {
+        const fs::WriteStatus folder = fs::makeFolderStatus(dataPath(kLookFolder).c_str());
+        if (folder != fs::WriteStatus::Ok) return folder;
+        return fs::writeFile(lookFilePath(fileName).c_str(), text);
+    });
 }
 
 bool loadLookFile(std::string_view name, Appearance& appearance) {

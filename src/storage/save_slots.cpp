@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "host/file_system.h"
 #include "host/notification.h"
+#include "storage/data_folder.h"
 #include "storage/entry_format.h"
 
 #include <cstring>
@@ -14,7 +15,7 @@ bool saveSlot(int slot, std::string_view name, const Appearance& appearance) {
     const std::string cleanName = cleanSaveName(name);
     if (cleanName.empty()) return false;
     std::string old;
-    if (fs::readFirstLines(kDataFileName, kDataFileLines, old) != fs::ReadStatus::Ok) {
+    if (fs::readFirstLines(dataPath(kDataFileName).c_str(), kDataFileLines, old) != fs::ReadStatus::Ok) {
         showNotification("Could not read data file.");
         return false;
     }
@@ -32,7 +33,7 @@ bool saveSlot(int slot, std::string_view name, const Appearance& appearance) {
             text += lineAt(old, i);
         text += kLineBreak;
     }
-    if (!fs::replaceFile(kDataFileName, text)) {
+    if (!writeData([&] { return fs::writeFile(dataPath(kDataFileName).c_str(), text); })) {
         showNotification("Could not write data file.");
         return false;
     }
@@ -42,16 +43,27 @@ bool saveSlot(int slot, std::string_view name, const Appearance& appearance) {
 bool loadSlot(int slot, Appearance& appearance) {
     // A missing or unreadable file reads as empty lines, so the entry is reported as damaged.
     std::string text;
-    if (fs::readFirstLines(kDataFileName, kDataFileLines, text) != fs::ReadStatus::Ok) text.clear();
+    if (fs::readFirstLines(dataPath(kDataFileName).c_str(), kDataFileLines, text) != fs::ReadStatus::Ok)
+        text.clear();
     const int line = (slot < 0 ? 0 : slot >= kSaveSlots ? kSaveSlots - 1 : slot) + kFirstSlotLine;
     if (readEntry(lineAt(text, line), appearance)) return true;
     showNotification("Damaged data file.");
     return false;
 }
 
+bool slotIsEmpty(int slot) {
+    if (slot < 0 || slot >= kSaveSlots) return true;
+    std::string text;
+    // A file that cannot be read is the load's to report.
+    if (fs::readFirstLines(dataPath(kDataFileName).c_str(), kDataFileLines, text) != fs::ReadStatus::Ok)
+        return false;
+    return lineAt(text, slot + kFirstSlotLine).find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
 void readSaveNames(SaveNameList& names) {
     std::string text;
-    if (fs::readFirstLines(kDataFileName, kDataFileLines, text) != fs::ReadStatus::Ok) text.clear();
+    if (fs::readFirstLines(dataPath(kDataFileName).c_str(), kDataFileLines, text) != fs::ReadStatus::Ok)
+        text.clear();
     for (int i = 0; i < kSaveSlots; ++i) {
         auto& out = names[static_cast<std::size_t>(i)];
         const std::string_view line = lineAt(text, i + kFirstSlotLine);

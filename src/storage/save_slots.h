@@ -17,5 +17,7 @@ bool saveSlot(int slot, std::string_view name, const Appearance& appearance);
 // Reads the slot's entry into the record, or leaves the record untouched and shows "Damaged data file.".
 bool loadSlot(int slot, Appearance& appearance);
 void readSaveNames(SaveNameList& names);
+// True when the slot's line in the data file holds nothing (blanks at most): no look to load.
+bool slotIsEmpty(int slot);
 
 } // namespace vestora

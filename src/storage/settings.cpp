@@ -8,6 +8,7 @@
 #include "host/keyboard.h"
 #include "host/natives.h"
 #include "host/notification.h"
+#include "storage/data_folder.h"
 #include "storage/entry_format.h"
 #include "storage/save_slots.h"
 
@@ -108,7 +109,7 @@ void appendInt(std::string& out, std::int32_t value) {
 
 // Writes the whole text, reporting as the conversion does; the old file stays when it fails.
 bool writeConverted(const std::string& text) {
-    if (fs::replaceFile(kDataFileName, text)) return true;
+    if (writeData([&] { return fs::writeFile(dataPath(kDataFileName).c_str(), text); })) return true;
     showNotification("Could not write data file.");
     return false;
 }
@@ -129,17 +130,21 @@ enum class Kept { Nothing, Copied, Failed };
 // converted again at every opening, and must not fill the folder with copies. A missing file has nothing to
 // keep.
 Kept keepOriginal() {
-    if (!fs::exists(kDataFileName)) return Kept::Nothing;
+    const std::string file = dataPath(kDataFileName);
+    if (!fs::exists(file.c_str())) return Kept::Nothing;
     constexpr int kMaxBackups = 10000;
     for (int n = 0; n < kMaxBackups; ++n) {
-        const std::string name = backupName(n);
+        const std::string name = dataPath(backupName(n));
         if (fs::exists(name.c_str())) {
-            if (fs::sameBytes(kDataFileName, name.c_str())) return Kept::Copied;
+            if (fs::sameBytes(file.c_str(), name.c_str())) return Kept::Copied;
             continue;
         }
-        switch (fs::copyToNewFile(kDataFileName, name.c_str())) {
+        switch (fs::copyToNewFile(file.c_str(), name.c_str())) {
         case fs::CopyStatus::Ok: return Kept::Copied;
         case fs::CopyStatus::Exists: continue; // taken meanwhile
+        case fs::CopyStatus::Refused:
+            // The game folder cannot be written: the data file moves, and its copy is kept there.
+            return moveToSecondFolder() ? keepOriginal() : Kept::Failed;
         case fs::CopyStatus::Failed: return Kept::Failed;
         }
     }
@@ -148,7 +153,8 @@ Kept keepOriginal() {
 
 // The data file's lines the conversion needs, or false with the message shown.
 bool readForConversion(std::string& text) {
-    if (fs::readFirstLines(kDataFileName, kDataFileLines, text) == fs::ReadStatus::Ok) return true;
+    if (fs::readFirstLines(dataPath(kDataFileName).c_str(), kDataFileLines, text) == fs::ReadStatus::Ok)
+        return true;
     showNotification("Count not open data file.");
     return false;
 }
@@ -166,10 +172,24 @@ int readSettings(std::int32_t& hotkey, PadCombo& pad) {
 }
 
 int readSettings(std::int32_t& hotkey, PadCombo& pad, bool& camera) {
-    pad = kDefaultPadCombo;
-    camera = true;
+    HotkeyLineSettings settings;
+    settings.hotkey = hotkey;
+    const int status = readSettings(settings);
+    hotkey = settings.hotkey;
+    pad = settings.pad;
+    camera = settings.camera;
+    return status;
+}
+
+static_assert(kStartLookSlots == kSaveSlots);
+
+int readSettings(HotkeyLineSettings& settings) {
+    // A file that names no key leaves the key the caller had.
+    const std::int32_t hotkey = settings.hotkey;
+    settings = HotkeyLineSettings{};
+    settings.hotkey = hotkey;
     std::string text;
-    switch (fs::readFirstLines(kDataFileName, 2, text)) {
+    switch (fs::readFirstLines(dataPath(kDataFileName).c_str(), 2, text)) {
     case fs::ReadStatus::Missing: writeDefaultDataFile(); return 0;
     case fs::ReadStatus::Unreadable: return 0; // not ours to overwrite
     case fs::ReadStatus::Ok: break;
@@ -189,10 +209,7 @@ int readSettings(std::int32_t& hotkey, PadCombo& pad, bool& camera) {
         } else if (line.size() > kHotkeyPrefix.size()) {
             value = line.substr(kHotkeyPrefix.size());
         }
-        if (!value.empty()) {
-            readHotkeyValue(value, hotkey, pad);
-            camera = readCameraSetting(value);
-        }
+        if (!value.empty()) readHotkeyLine(value, settings);
         return 0;
     }
     return version == kPreviousVersion ? 1 : 2;
@@ -201,7 +218,7 @@ int readSettings(std::int32_t& hotkey, PadCombo& pad, bool& camera) {
 void writeDefaultDataFile() {
     std::string text = currentHeader();
     for (int i = 0; i < kEntryLines; ++i) text += kLineBreak;
-    fs::replaceFile(kDataFileName, text);
+    writeData([&] { return fs::writeFile(dataPath(kDataFileName).c_str(), text); });
 }
 
 void convertOldSaves(std::int32_t& settingsStatus) {

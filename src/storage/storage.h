@@ -1,6 +1,7 @@
 #pragma once
 // What the menu and the script function need of the data file "Vestora.ini".
 #include "host/pad_combo.h"
+#include "storage/hotkey_line.h"
 #include "storage/save_slots.h"
 
 #include <cstdint>
@@ -16,6 +17,8 @@ int readSettings(std::int32_t& hotkey, PadCombo& pad);
 // The same, also giving whether the camera comes to the face in the face editors (true unless the hotkey
 // line says "Camera: off").
 int readSettings(std::int32_t& hotkey, PadCombo& pad, bool& camera);
+// The same, giving everything the hotkey line sets (the look kept at a death, the start look).
+int readSettings(HotkeyLineSettings& settings);
 // Converts an older data file; settingsStatus becomes 0 once the file is current. A conversion that cannot
 // keep the original or write the result leaves the file as it is and is tried again at the next call.
 void convertOldSaves(std::int32_t& settingsStatus);

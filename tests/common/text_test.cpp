@@ -125,4 +125,29 @@ TEST(text_test, leading_bytes_keep_both_bounds) {
     EXPECT_EQ(letterCount(times(3, kEuro).c_str()), 3);
 }
 
+// A page label whose prefix (a look's or a find's text) is longer than the label's room: cut at its end, at a
+// whole letter, never inside one.
+TEST(text_test, a_long_page_label_is_cut_at_a_whole_letter) {
+    struct Case {
+        const char* what;
+        std::string prefix;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"short", "Looks: Page ", "Looks: Page 3 of 12"},
+        {"two-byte letters cut in the middle of one", times(80, kE), times(79, kE)},
+        {"two-byte letters after one byte", "a" + times(80, kE), "a" + times(79, kE)},
+        {"three-byte letters ending whole", times(60, kEuro), times(53, kEuro)},
+        {"three-byte letters cut after one byte", "ab" + times(60, kEuro), "ab" + times(52, kEuro)},
+        {"three-byte letters cut after two bytes", "a" + times(60, kEuro), "a" + times(52, kEuro)},
+        {"four-byte letters", times(40, kWolf), times(39, kWolf)},
+        {"the count cut short", times(155, "x"), times(155, "x") + "3 of"},
+    };
+    for (const Case& c : cases) {
+        const LabelText label = counterLabel(c.prefix.c_str(), 3, 12);
+        EXPECT_EQ(std::string(label.c_str()), c.shown) << c.what;
+        EXPECT_LT(std::strlen(label.c_str()), sizeof label.text) << c.what;
+    }
+}
+
 } // namespace

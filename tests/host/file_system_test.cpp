@@ -104,8 +104,8 @@ TEST_F(StorageTest, a_conversion_that_cannot_write_keeps_the_old_file) {
                                              "Could not write data file.", "Could not write data file."};
     enum Failure { Open, Write, Flush, Replace, ReadOnly, BackupAlone };
     for (Failure failure : {Open, Write, Flush, Replace, ReadOnly, BackupAlone}) {
-        game.reset();
-        game = std::make_unique<sim::Game>();
+        // With nowhere to move the data to: the system names no %APPDATA%.
+        startGame(false);
         game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
         game->writeDataFile(original);
         if (failure == ReadOnly)

@@ -39,6 +39,43 @@ ScriptRecord sampleRecord() {
     return r;
 }
 
+// A record with the settings of the hotkey line and a look kept at a death.
+ScriptRecord recordWithKeptLook() {
+    ScriptRecord r = sampleRecord();
+    r.keepLook = true;
+    r.startLook = 25;
+    r.sessionStarted = true;
+    r.lookKept = true;
+    Appearance& look = r.keptLook;
+    look.model = 0x9C9EFFD8;
+    for (int s = 0; s < kClothingSlots; ++s) {
+        look.drawables[static_cast<std::size_t>(s)] = s % 3 == 0 ? -1 : s * 7;
+        look.textures[static_cast<std::size_t>(s)] = s;
+    }
+    for (int t = 0; t < kTattooSlots; ++t)
+        look.tattoos[static_cast<std::size_t>(t)] = TattooSlot{t - 1, t % 9};
+    look.tattoosKept = true;
+    look.weapon = 0xBFEFFF6D;
+    look.weaponComponents = 0x15;
+    look.weaponTint = 4;
+    look.faceKept = true;
+    look.mother = 20;
+    look.father = -3;
+    look.faceMix = 16;
+    look.skinMix = 9;
+    for (int f = 0; f < kFaceFeatures; ++f) look.faceFeatures[static_cast<std::size_t>(f)] = f - 10;
+    look.eyeColor = 31;
+    look.hairDrawable = 74;
+    look.hairColor = 63;
+    look.highlightColor = 2;
+    for (int o = 0; o < kOverlays; ++o)
+        look.overlays[static_cast<std::size_t>(o)] =
+            OverlayEntry{o - 1, static_cast<std::uint32_t>(o * 3), 20};
+    look.describedPed = 0x1234;
+    look.describedModel = 0x12;
+    return r;
+}
+
 std::string text(const ScriptRecord& r) {
     std::vector<char> buffer(kRecordTextSize);
     EXPECT_TRUE(formatRecord(r, buffer.data(), buffer.size()));
@@ -46,7 +83,7 @@ std::string text(const ScriptRecord& r) {
 }
 
 ScriptRecord fullRecord() {
-    ScriptRecord full = sampleRecord();
+    ScriptRecord full = recordWithKeptLook();
     for (CarriedWeaponList* list :
          {&full.switching.snapshotA, &full.switching.snapshotB, &full.switching.flight.carried.objects,
           &full.switching.flight.carried.byHash})
@@ -63,7 +100,8 @@ ScriptRecord fullRecord() {
 TEST(ScriptRecordTest, ARecordReadsBackWhole) {
     ScriptRecord heldNone = sampleRecord();
     heldNone.switching.flight.carried.held.reset();
-    for (const ScriptRecord& r : {ScriptRecord{}, sampleRecord(), heldNone, fullRecord()}) {
+    for (const ScriptRecord& r :
+         {ScriptRecord{}, sampleRecord(), heldNone, recordWithKeptLook(), fullRecord()}) {
         ScriptRecord back;
         back.hotkey = 1; // overwritten
         ASSERT_TRUE(parseRecord(text(r).c_str(), back)) << text(r);
@@ -130,6 +168,10 @@ TEST(ScriptRecordTest, FieldsAreReadOneByOne) {
     carriedRounds.switching.flight.carried.pools.push(AmmoPool{0x743D4F54, 0x49});
     ScriptRecord tried;
     tried.triedWeapon = 0x99B507EA;
+    ScriptRecord settings;
+    settings.keepLook = true;
+    settings.startLook = 25;
+    settings.sessionStarted = true;
     const Case cases[] = {
         {"empty", "VR 3", ScriptRecord{}},
         {"newer, a field more", "VR 4 seat=3,1 pending=1 future", pending},
@@ -149,6 +191,9 @@ TEST(ScriptRecordTest, FieldsAreReadOneByOne) {
         {"a type twice, the first kept", "VR 3 kept-ammo=743d4f54,49 kept-ammo=743d4f54,50", rounds},
         {"rounds in flight", "VR 3 carry-ammo=743d4f54,49", carriedRounds},
         {"a tried weapon", "VR 3 tried=99b507ea", tried},
+        {"a start look past the slots", "VR 3 start-look=1a return=9b22dbaf", returning},
+        {"keep look yes or no", "VR 3 keep-look=2 return=9b22dbaf", returning},
+        {"the look settings", "VR 3 keep-look=1 start-look=19 started=1", settings},
         {"not hexadecimal", "VR 3 return=9B22DBAF pending=1", pending},
         {"an empty value", "VR 3 return=,1 pending=1", pending},
         {"spaces doubled", "VR 3  pending=1  ", pending},
@@ -159,10 +204,34 @@ TEST(ScriptRecordTest, FieldsAreReadOneByOne) {
         ASSERT_TRUE(parseRecord(c.text.c_str(), back));
         EXPECT_EQ(back, c.want);
     }
+    // A kept look is there whole or not at all.
+    const std::string kept = text(recordWithKeptLook());
+    const std::size_t at = kept.find(" kept-look=");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = kept.find(' ', at + 1);
+    std::string field = kept.substr(at, end - at);
+    const std::string cut = "VR 3" + field.substr(0, field.rfind(',')) + " return=9b22dbaf";
+    const std::string whole = "VR 3" + field;
+    ScriptRecord lookOnly;
+    lookOnly.lookKept = true;
+    lookOnly.keptLook = recordWithKeptLook().keptLook;
+    ScriptRecord back;
+    ASSERT_TRUE(parseRecord(cut.c_str(), back));
+    EXPECT_EQ(back, returning) << "a kept look cut short";
+    ASSERT_TRUE(parseRecord(whole.c_str(), back));
+    EXPECT_EQ(back, lookOnly);
+    ASSERT_TRUE(parseRecord((whole + ",0,1").c_str(), back));
+    EXPECT_EQ(back, lookOnly) << "a newer look's values more are left unread";
+    std::string badFlag = "VR 3" + field;
+    // The tattoos' kept flag follows the model, the clothing and the tattoos.
+    std::size_t comma = badFlag.find('=');
+    for (int i = 0; i < 1 + 2 * kClothingSlots + 2 * kTattooSlots; ++i) comma = badFlag.find(',', comma + 1);
+    badFlag = badFlag.substr(0, comma + 1) + "2" + badFlag.substr(badFlag.find(',', comma + 1));
+    ASSERT_TRUE(parseRecord((badFlag + " return=9b22dbaf").c_str(), back));
+    EXPECT_EQ(back, returning) << "a kept look with a yes or no past one";
     // A list past its room drops what does not fit.
     std::string many = "VR 3";
     for (int i = 0; i < CarriedWeaponList::kCapacity + 5; ++i) many += " kept-b=0,5";
-    ScriptRecord back;
     ASSERT_TRUE(parseRecord(many.c_str(), back));
     EXPECT_EQ(back.switching.snapshotB.count, CarriedWeaponList::kCapacity);
     std::string pools = "VR 3";

@@ -163,8 +163,11 @@ TEST_F(SaveLoadScenario, a_keyboard_that_fails_ends_the_save_at_once) {
     EXPECT_EQ(game->readDataFile(), kDefaultFile);
 }
 
+// With nowhere to move the data to (the system names no %APPDATA%).
 TEST_F(SaveLoadScenario, a_save_onto_a_read_only_file_fails_and_keeps_it) {
-    start();
+    sim::GameOptions options = pluginOptions();
+    options.appData = false;
+    start(options);
     const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::others_read;
     std::filesystem::permissions(game->dataFile(), readOnly);
     world().keyboardScripts.push_back({2, sim::KeyboardOutcome::Confirm, "Protected"});
@@ -334,6 +337,8 @@ class ConversionScenario : public GameTest {
         sim::GameOptions options = pluginOptions();
         options.dataDirectory = folder;
         options.ownDataDirectory = false;
+        // A file that cannot be written stays where it is: nowhere to move the data to.
+        options.appData = false;
         start(options);
     }
     std::string backup() const {

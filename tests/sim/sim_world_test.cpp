@@ -189,6 +189,29 @@ TEST_F(SimWorldTest, TheGameKeeps99BytesOfATextComponent) {
     EXPECT_NE(errors[0].find("106 bytes"), std::string::npos) << errors[0];
 }
 
+// A notification's text is one component under "STRING": one split into two, or under another label, is the
+// plug-in's fault (the game shows the first part, or nothing of it).
+TEST_F(SimWorldTest, ANotificationIsOneComponentUnderString) {
+    std::vector<std::string> errors;
+    world().onError = [&](const std::string& message) { errors.push_back(message); };
+    UI::_SET_NOTIFICATION_TEXT_ENTRY("STRING");
+    UI::_ADD_TEXT_COMPONENT_STRING("Whole.");
+    UI::_DRAW_NOTIFICATION(false, false);
+    EXPECT_TRUE(errors.empty());
+    UI::_SET_NOTIFICATION_TEXT_ENTRY("STRING");
+    UI::_ADD_TEXT_COMPONENT_STRING("Split ");
+    UI::_ADD_TEXT_COMPONENT_STRING("in two.");
+    UI::_DRAW_NOTIFICATION(false, false);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("several text components"), std::string::npos) << errors[0];
+    UI::_SET_NOTIFICATION_TEXT_ENTRY("CELL_EMAIL_BCON");
+    UI::_ADD_TEXT_COMPONENT_STRING("Another label.");
+    UI::_DRAW_NOTIFICATION(false, false);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("CELL_EMAIL_BCON"), std::string::npos) << errors[1];
+    EXPECT_EQ(world().notifications.front(), "Whole.");
+}
+
 TEST_F(SimWorldTest, TextIsAsWideAsItsLettersInItsFont) {
     const std::string accents = "\xC3\xA9\xC3\xA9\xC3\xA9"; // three letters, six bytes
     EXPECT_FLOAT_EQ(world().textWidthOf(accents, 0.5f, 0), world().textWidthOf(3, 0.5f));

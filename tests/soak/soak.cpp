@@ -170,6 +170,9 @@ class Soak {
     Soak(std::uint64_t seed, long frames) : rng_(seed), targetFrames_(frames) {
         sim::GameOptions options;
         options.plugin = {&vestora::pluginAttach, &vestora::pluginDetach};
+        // The player's protected data file stays where it is (the soak's model of it): no %APPDATA% to move
+        // to.
+        options.appData = false;
         game_ = std::make_unique<sim::Game>(std::move(options));
         world().recordCalls = false;
         world().respawnFrames = 60;

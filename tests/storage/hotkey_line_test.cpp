@@ -150,9 +150,57 @@ TEST(hotkey_line_test, the_camera_setting_beside_the_combination) {
     }
 }
 
+// "Keep look: on" and "Start look: N" after the key, in any order with "Pad:" and "Camera:", case and blanks
+// as for them; none of the parts spoils another.
+TEST(hotkey_line_test, keep_look_and_start_look_beside_the_other_settings) {
+    struct Case {
+        const char* value; // after "Hotkey: "
+        bool keepLook;
+        int startLook;
+        bool camera;
+        std::int32_t hotkey;
+        PadCombo pad;
+    };
+    const PadCombo rbDown = combo({PadButton::RB, PadButton::DpadDown});
+    const Case cases[] = {
+        {"119", false, 0, true, 119, kDefault},
+        {"119 Keep look: on", true, 0, true, 119, kDefault},
+        {"F9 keep LOOK:ON", true, 0, true, 120, kDefault},
+        {"F9\tKeep \t look:\ton\t", true, 0, true, 120, kDefault},
+        {"F9 Keep look: off", false, 0, true, 120, kDefault},
+        {"F9 Keep look: online", false, 0, true, 120, kDefault}, // only "on" keeps it
+        {"F9 Keeplook: on", false, 0, true, 120, kDefault},      // two words
+        {"F9 Start look: 3", false, 3, true, 120, kDefault},
+        {"F9 start look:25", false, 25, true, 120, kDefault},
+        {"F9 Start look: 1", false, 1, true, 120, kDefault},
+        {"F9 Start look: 0", false, 0, true, 120, kDefault},
+        {"F9 Start look: 26", false, 0, true, 120, kDefault},
+        {"F9 Start look: 3rd", false, 0, true, 120, kDefault},
+        {"F9 Start look: +3", false, 0, true, 120, kDefault},
+        {"F9 Start look: 003", false, 0, true, 120, kDefault},
+        {"F9 Start look:", false, 0, true, 120, kDefault},
+        {"F9 Pad: RB+DpadDown Keep look: on Start look: 7 Camera: off", true, 7, false, 120, rbDown},
+        {"F9 Start look: 7 Camera: off Keep look: on Pad: RB+DpadDown", true, 7, false, 120, rbDown},
+        {"F9 Pad: rb + dpad down start look: 12", false, 12, true, 120, rbDown},
+        {"F9 Pad: RB+DpadDown keep look: on", true, 0, true, 120, rbDown},
+        {"Keep look: on", false, 0, true, 119, kDefault}, // the key comes first
+    };
+    for (const Case& c : cases) {
+        HotkeyLineSettings settings;
+        settings.hotkey = 77;
+        readHotkeyLine(c.value, settings);
+        EXPECT_EQ(settings.keepLook, c.keepLook) << c.value;
+        EXPECT_EQ(settings.startLook, c.startLook) << c.value;
+        EXPECT_EQ(settings.camera, c.camera) << c.value;
+        EXPECT_EQ(settings.hotkey, c.hotkey) << c.value;
+        EXPECT_EQ(settings.pad.buttons, c.pad.buttons) << c.value;
+    }
+}
+
 TEST(hotkey_line_test, an_older_reader_still_finds_a_number_before_the_combination) {
     // Older versions read the line's value as one number and ignore what follows its digits.
-    for (const char* value : {"120 Pad: RB+DpadDown", "120 Pad: off", "120 Camera: off Pad: off"}) {
+    for (const char* value : {"120 Pad: RB+DpadDown", "120 Pad: off", "120 Camera: off Pad: off",
+                              "120 Keep look: on Start look: 3"}) {
         std::int32_t older = 0;
         ASSERT_TRUE(readSigned(value, older));
         EXPECT_EQ(older, 120);

@@ -1,5 +1,6 @@
 #pragma once
 // A simulated game to take the plug-in's native calls, running in its own data folder.
+#include "storage/data_folder.h"
 #include "storage/entry_samples.h"
 #include "world/game.h"
 
@@ -16,11 +17,20 @@ namespace vestora::test {
 
 class StorageTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        game = std::make_unique<sim::Game>();
+    // The data in the game folder; appData: whether the system names a %APPDATA% to move it to.
+    void SetUp() override { startGame(false); }
+    void startGame(bool appData) {
+        game.reset();
+        useGameFolderForTest();
+        sim::GameOptions options;
+        options.appData = appData;
+        game = std::make_unique<sim::Game>(std::move(options));
         game->world.onError = [](const std::string& message) { ADD_FAILURE() << "simulator: " << message; };
     }
-    void TearDown() override { game.reset(); }
+    void TearDown() override {
+        game.reset();
+        useGameFolderForTest();
+    }
     const std::vector<std::string>& notifications() const { return game->world.notifications; }
     bool fileExists(const char* name) const { return std::filesystem::exists(game->dataDirectory() / name); }
     std::string readFile(const char* name) const {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -87,51 +88,129 @@ std::string fullPath(const std::string& name) {
     return n > 0 && n < MAX_PATH ? std::string(path, n) : name;
 }
 
+// The wall clock the plug-in reads: the simulated world's, which moves a fixed step a frame.
+DWORD WINAPI runnerTickCount() {
+    const sim::Game* g = sim::Game::current();
+    return g ? g->world.clock : 0;
+}
+
+ULONGLONG WINAPI runnerTickCount64() {
+    return runnerTickCount();
+}
+
+// The runtime's start-up reads the date once (for its stack guard's seed); it too moves with the frames.
+void WINAPI runnerSystemTimeAsFileTime(FILETIME* time) {
+    // 2026-01-01 in 100-ns steps since 1601, plus the world's clock.
+    const ULONGLONG ticks = 134116128000000000ull + ULONGLONG{runnerTickCount()} * 10000;
+    time->dwLowDateTime = static_cast<DWORD>(ticks);
+    time->dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+}
+
+struct ClockImport {
+    const char* name;
+    void* replacement;
+};
+
+const ClockImport kClockImports[] = {
+    {"GetTickCount", reinterpret_cast<void*>(&runnerTickCount)},
+    {"GetTickCount64", reinterpret_cast<void*>(&runnerTickCount64)},
+    {"GetSystemTimeAsFileTime", reinterpret_cast<void*>(&runnerSystemTimeAsFileTime)},
+};
+
+// Clocks the runner does not set: the plug-in importing one would read real time behind the runner's back.
+const char* const kRealClocks[] = {"QueryPerformanceCounter",
+                                   "timeGetTime",
+                                   "GetSystemTimePreciseAsFileTime",
+                                   "GetLocalTime",
+                                   "GetSystemTime",
+                                   "QueryUnbiasedInterruptTime"};
+
+struct PatchedImports {
+    int clocks = 0;    // entries now pointing at the runner's clock
+    std::string unset; // names of real clocks still imported
+};
+
+// Gives the loaded plug-in's imports of the wall clock the runner's functions, by walking its import
+// directory and writing the address table entries. Runs right after LoadLibrary: the plug-in's attach reads
+// no clock, so its script and keyboard handler see only the runner's.
+PatchedImports patchClockImports(HMODULE module) {
+    PatchedImports result;
+    auto* base = reinterpret_cast<unsigned char*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (directory.VirtualAddress == 0) return result;
+    for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         library->Name != 0; ++library) {
+        const DWORD namesAt = library->OriginalFirstThunk ? library->OriginalFirstThunk : library->FirstThunk;
+        auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + namesAt);
+        auto* addresses = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++addresses) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+            const char* name =
+                reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name;
+            bool patched = false;
+            for (const ClockImport& clock : kClockImports) {
+                if (std::strcmp(name, clock.name) != 0) continue;
+                DWORD old = 0;
+                VirtualProtect(&addresses->u1.Function, sizeof addresses->u1.Function, PAGE_READWRITE, &old);
+                addresses->u1.Function = reinterpret_cast<ULONG_PTR>(clock.replacement);
+                VirtualProtect(&addresses->u1.Function, sizeof addresses->u1.Function, old, &old);
+                ++result.clocks;
+                patched = true;
+            }
+            for (const char* real : kRealClocks)
+                if (!patched && std::strcmp(name, real) == 0) result.unset += std::string(" ") + real;
+        }
+    }
+    return result;
+}
+
+// Loads the plug-in as the game does and hands its wall clock to the runner before any frame runs.
+HMODULE loadPlugin(const std::string& plugin) {
+    HMODULE asi = LoadLibraryA(plugin.c_str());
+    if (!asi) return nullptr;
+    const PatchedImports patched = patchClockImports(asi);
+    if (patched.clocks == 0 || !patched.unset.empty()) {
+        check(false, ("the plug-in's clock imports are the runner's (" + std::to_string(patched.clocks) +
+                      " set; real clocks still read:" + patched.unset + ")")
+                         .c_str());
+    }
+    return asi;
+}
+
 bool hostLoaded() {
     return GetModuleHandleA("ScriptHookV.dll") != nullptr;
 }
 
-// The plug-in reads the real clock (GetTickCount) here, so let real time pass with the frames.
+// Every clock the plug-in reads moves with the frames and nothing else: the game timer by the simulator's
+// fixed step, and the wall clock through its imports (below), so a busy machine runs the same session.
 void idle(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        Sleep(16);
-        game().step();
-    }
+    game().step(frames);
 }
 
-// The plug-in acts on one menu action per 200 ms of real time, counted from the end of the last one it acted
-// on (a skin pick ends only when the model has streamed in). Each input waits, frame by frame, until 250 ms
-// have passed since the previous input and the frames it was given to settle.
-DWORD lastInputHandled = 0;
+// The plug-in acts on one menu action per 200 ms of the game's timer, counted from the end of the last one it
+// acted on (a skin pick ends only when the model has streamed in). Each input waits, frame by frame, until
+// 250 ms have passed since the previous input and the frames it was given to settle.
+std::uint32_t lastInputHandled = 0;
 
 void waitActionInterval() {
-    while (GetTickCount() - lastInputHandled < 250) idle(1);
+    while (game().world.gameTimer - lastInputHandled < 250) idle(1);
 }
 
-// The plug-in takes a hotkey release only within 100 ms of its arrival; the step follows at once, so only a
-// stalled machine can make it late. Returns how late it was, for the failure message.
-DWORD tapKey(int vk) {
+// The plug-in takes a hotkey release only within 100 ms of its arrival on its wall clock; the release arrives
+// as the frame before its step ends, so it is always in time here.
+void tapKey(int vk) {
     waitActionInterval();
     game().sendKey(vk, true);
     game().step();
-    const DWORD sent = GetTickCount();
     game().sendKey(vk, false, false, true);
-    game().step();
-    const DWORD late = GetTickCount() - sent;
-    game().step(2);
-    lastInputHandled = GetTickCount();
-    return late;
+    game().step(3);
+    lastInputHandled = game().world.gameTimer;
 }
 
-DWORD tapF8() {
-    return tapKey(119);
-}
-
-void checkF8(bool ok, DWORD late, const std::string& what) {
-    check(ok, late < 100 ? what.c_str()
-                         : (what + " (the release reached the script " + std::to_string(late) +
-                            " ms after it arrived, beyond the 100 ms the plug-in allows)")
-                               .c_str());
+void tapF8() {
+    tapKey(119);
 }
 
 // Menu controls of input group 2, as a player presses them: Select, Back and the page turns (RB, E) are
@@ -150,7 +229,7 @@ void press(Key key, int settleFrames = 2) {
         game().world.heldControls.erase(control);
     }
     idle(settleFrames);
-    lastInputHandled = GetTickCount();
+    lastInputHandled = game().world.gameTimer;
 }
 
 std::string readFile(const std::string& name) {
@@ -203,7 +282,7 @@ void playSession(const std::string& plugin) {
     const std::string v20 = "Vestora.ini v2.0\r\nHotkey: 120\r\n<Old v2.0>225514697 0 0 \r\n";
     g.writeDataFile(v20);
     check(!hostLoaded(), "session: ScriptHookV.dll is not loaded before the plug-in");
-    HMODULE asi = LoadLibraryA(plugin.c_str());
+    HMODULE asi = loadPlugin(plugin);
     check(asi != nullptr, "session: Vestora.asi loads alone, its import bringing in ScriptHookV.dll");
     if (!asi) return;
     char hostPath[MAX_PATH] = {};
@@ -215,8 +294,8 @@ void playSession(const std::string& plugin) {
     g.step(3);
     check(g.readDataFile() == v20, "session: the old file is left alone until the menu opens");
 
-    const DWORD late = tapF8();
-    checkF8(!g.world.playerControl && g.world.playerControlFlags == 256, late, "session: F8 opens the menu");
+    tapF8();
+    check(!g.world.playerControl && g.world.playerControlFlags == 256, "session: F8 opens the menu");
     check(notified("Vestora found an old save file, converting."), "session: the conversion is announced");
     check(readFile("Vestora.ini.bak") == v20, "session: Vestora.ini.bak keeps the old file");
     const std::string converted = g.readDataFile();
@@ -326,30 +405,29 @@ void reloadSession(const std::string& plugin) {
     newGameProcess();
     sim::Game g;
     g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
-    HMODULE asi = LoadLibraryA(plugin.c_str());
+    HMODULE asi = loadPlugin(plugin);
     check(asi != nullptr, "Vestora.asi loads beside the host");
     check(g.scriptRegistered() && g.registrations() == 1, "one script registered");
     check(g.keyboardHandlerCount() == 1, "one keyboard handler registered");
     g.step(5);
     check(g.world.playerControl, "the game runs with the menu closed");
-    DWORD late = tapF8();
-    checkF8(!g.world.playerControl && g.world.playerControlFlags == 256, late,
-            "F8 opens the menu and takes control");
+    tapF8();
+    check(!g.world.playerControl && g.world.playerControlFlags == 256, "F8 opens the menu and takes control");
     check(g.frame().hasText("Vestora v2.1"), "the menu title is drawn");
-    late = tapF8();
-    checkF8(g.world.playerControl, late, "F8 closes the menu");
+    tapF8();
+    check(g.world.playerControl, "F8 closes the menu");
 
     // Unload as the host does: end the script, then free the library.
     g.stopScript();
     FreeLibrary(asi);
     check(!g.scriptRegistered() && g.keyboardHandlerCount() == 0, "unloading leaves no registration behind");
 
-    asi = LoadLibraryA(plugin.c_str());
+    asi = loadPlugin(plugin);
     check(asi != nullptr && g.scriptRegistered() && g.keyboardHandlerCount() == 1,
           "a reload registers again");
     g.step(3);
-    late = tapF8();
-    checkF8(!g.world.playerControl, late, "the menu opens after a reload");
+    tapF8();
+    check(!g.world.playerControl, "the menu opens after a reload");
 
     // The host's reload with the menu open and a skin on: the script is dropped where it waits, never
     // unwound, and the library freed. What the plug-in kept in the process brings control back and keeps the
@@ -365,7 +443,7 @@ void reloadSession(const std::string& plugin) {
     g.dropScript();
     if (asi) FreeLibrary(asi);
     check(!g.world.playerControl, "reload: the dropped script gave nothing back");
-    asi = LoadLibraryA(plugin.c_str());
+    asi = loadPlugin(plugin);
     check(asi != nullptr && g.scriptRegistered(), "reload: the plug-in is loaded again");
     idle(3);
     check(g.world.playerControl, "reload: the new script gives control back");
@@ -385,25 +463,25 @@ void namedHotkeySession(const std::string& plugin) {
     std::string file = "Vestora.ini v2.1\r\nHotkey: f9 Pad: RB+DpadDown\r\n";
     for (int i = 0; i < 25; ++i) file += "\r\n";
     g.writeDataFile(file);
-    HMODULE asi = LoadLibraryA(plugin.c_str());
+    HMODULE asi = loadPlugin(plugin);
     check(asi != nullptr, "named hotkey: Vestora.asi loads");
     if (!asi) return;
     g.step(3);
-    DWORD late = tapF8();
-    checkF8(g.world.playerControl, late, "named hotkey: F8 no longer opens the menu");
-    late = tapKey(0x78);
-    checkF8(!g.world.playerControl && g.frame().hasText("Vestora v2.1"), late,
-            "named hotkey: \"Hotkey: f9\" opens the menu with F9");
-    late = tapKey(0x78);
-    checkF8(g.world.playerControl, late, "named hotkey: F9 closes it from the main bar");
+    tapF8();
+    check(g.world.playerControl, "named hotkey: F8 no longer opens the menu");
+    tapKey(0x78);
+    check(!g.world.playerControl && g.frame().hasText("Vestora v2.1"),
+          "named hotkey: \"Hotkey: f9\" opens the menu with F9");
+    tapKey(0x78);
+    check(g.world.playerControl, "named hotkey: F9 closes it from the main bar");
 
-    // The controller combination, held in real time.
+    // The controller combination, held frame by frame.
     waitActionInterval();
     g.holdPadButton(sim::PadButton::RB);
     g.holdPadButton(sim::PadButton::DpadDown);
-    const DWORD began = GetTickCount();
-    while (g.world.playerControl && GetTickCount() - began < 2000) idle(1);
-    const DWORD took = GetTickCount() - began;
+    const std::uint32_t began = g.world.clock;
+    for (int frame = 0; frame < 125 && g.world.playerControl; ++frame) idle(1);
+    const std::uint32_t took = g.world.clock - began;
     check(!g.world.playerControl && took >= 250,
           ("named hotkey: RB + D-pad Down held with the controller in use opens the menu after " +
            std::to_string(took) + " ms")
@@ -411,7 +489,7 @@ void namedHotkeySession(const std::string& plugin) {
     g.releasePadButton(sim::PadButton::RB);
     g.releasePadButton(sim::PadButton::DpadDown);
     idle(2);
-    lastInputHandled = GetTickCount();
+    lastInputHandled = g.world.gameTimer;
     press(Key::Back);
     check(g.world.playerControl, "named hotkey: B closes the menu opened from the controller");
     check(g.readDataFile() == file, "named hotkey: the file keeps the line as the player wrote it");
@@ -449,13 +527,13 @@ bool writeWide(const wchar_t* path, const std::string& bytes) {
 void lookFileSession(const std::string& plugin) {
     sim::Game g;
     g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
-    HMODULE asi = LoadLibraryA(plugin.c_str());
+    HMODULE asi = loadPlugin(plugin);
     check(asi != nullptr, "look files: Vestora.asi loads");
     if (!asi) return;
     g.step(3);
     const std::string dataFile = g.readDataFile();
-    const DWORD late = tapF8();
-    checkF8(!g.world.playerControl, late, "look files: F8 opens the menu");
+    tapF8();
+    check(!g.world.playerControl, "look files: F8 opens the menu");
     press(Key::Right);
     press(Key::Right);
     press(Key::Select);

@@ -1,12 +1,17 @@
 // The file primitives on Linux, for the simulator's builds: they behave as Windows does where it matters to
 // saves (a read-only file is not replaced).
 #include "host/file_platform.h"
+#include "host/posix/test_folders.h"
 
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace vestora::fs::platform {
 
@@ -28,7 +33,71 @@ void syncFolderOf(const char* path) {
     ::close(dir);
 }
 
+// [SECTION] What a test sets in place of the system's answers.
+struct TestFolders {
+    std::mutex lock;
+    std::string roaming;
+    std::set<std::filesystem::path> refusedFolders;
+    std::set<std::filesystem::path> heldFiles;
+};
+TestFolders& testFolders() {
+    static TestFolders folders;
+    return folders;
+}
+
+std::filesystem::path canonicalOf(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    return ec ? std::filesystem::path(path) : full;
+}
+
+// A new entry at path lies in a folder the test refused, or in one inside it (which takes on its
+// permissions, as Windows folders do).
+bool refusedAt(const std::string& path) {
+    TestFolders& t = testFolders();
+    const std::lock_guard guard(t.lock);
+    if (t.refusedFolders.empty()) return false;
+    for (std::filesystem::path folder = canonicalOf(path).parent_path();; folder = folder.parent_path()) {
+        if (t.refusedFolders.count(folder) != 0) return true;
+        if (folder == folder.parent_path()) return false;
+    }
+}
+
+bool heldOpen(const std::string& path) {
+    TestFolders& t = testFolders();
+    const std::lock_guard guard(t.lock);
+    return !t.heldFiles.empty() && t.heldFiles.count(canonicalOf(path)) != 0;
+}
+
 } // namespace
+
+void setRoamingFolderForTest(const std::string& folder) {
+    const std::lock_guard guard(testFolders().lock);
+    testFolders().roaming = folder;
+}
+
+void refuseFolderForTest(const std::string& folder) {
+    const std::filesystem::path canonical = canonicalOf(folder);
+    const std::lock_guard guard(testFolders().lock);
+    testFolders().refusedFolders.insert(canonical);
+}
+
+void holdOpenForTest(const std::string& file) {
+    const std::filesystem::path canonical = canonicalOf(file);
+    const std::lock_guard guard(testFolders().lock);
+    testFolders().heldFiles.insert(canonical);
+}
+
+void clearRefusalsForTest() {
+    const std::lock_guard guard(testFolders().lock);
+    testFolders().refusedFolders.clear();
+    testFolders().heldFiles.clear();
+}
+
+std::string roamingFolder() {
+    const std::lock_guard guard(testFolders().lock);
+    return testFolders().roaming;
+}
 
 OpenStatus openForReading(const char* path, Handle& file) {
     file = ::open(path, O_RDONLY | O_CLOEXEC);
@@ -48,10 +117,14 @@ void closeFile(Handle file) {
     ::close(static_cast<int>(file));
 }
 
-Handle createTemp(const std::string& temp, bool& taken) {
+Handle createTemp(const std::string& temp, bool& taken, bool& refused) {
+    taken = false;
+    refused = refusedAt(temp);
+    if (refused) return kNoHandle;
     // O_EXCL: never through a link someone left with this name, never into a file already there.
     const Handle file = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     taken = file == kNoHandle && (errno == EEXIST || errno == ELOOP);
+    refused = file == kNoHandle && (errno == EACCES || errno == EPERM || errno == EROFS);
     return file;
 }
 
@@ -71,15 +144,22 @@ bool syncToDisk(Handle file) {
 }
 
 MoveStatus moveIntoPlace(const std::string& temp, const char* path, bool replace, bool durable) {
+    if (refusedAt(path)) return MoveStatus::Refused;
     if (replace) {
-        // Windows refuses to replace a read-only file; rename would replace it and take on the new mode.
+        // Windows refuses to replace a read-only file (access denied), or one another program holds open
+        // (a sharing violation); rename would replace it and take on the new mode.
         struct stat target {};
-        if (::stat(path, &target) == 0 && S_ISREG(target.st_mode) && (target.st_mode & S_IWUSR) == 0)
-            return MoveStatus::Failed;
-        if (::rename(temp.c_str(), path) != 0) return MoveStatus::Failed;
+        if (::stat(path, &target) == 0 && S_ISREG(target.st_mode) &&
+            ((target.st_mode & S_IWUSR) == 0 || heldOpen(path)))
+            return MoveStatus::Refused;
+        if (::rename(temp.c_str(), path) != 0)
+            return errno == EACCES || errno == EPERM ? MoveStatus::Refused : MoveStatus::Failed;
     } else {
         // A link never replaces what is there.
-        if (::link(temp.c_str(), path) != 0) return errno == EEXIST ? MoveStatus::Exists : MoveStatus::Failed;
+        if (::link(temp.c_str(), path) != 0)
+            return errno == EEXIST                     ? MoveStatus::Exists
+                   : errno == EACCES || errno == EPERM ? MoveStatus::Refused
+                                                       : MoveStatus::Failed;
         ::unlink(temp.c_str());
     }
     if (durable) syncFolderOf(path);
@@ -95,9 +175,16 @@ bool pathExists(const char* path) {
     return ::lstat(path, &info) == 0 || errno != ENOENT;
 }
 
-bool makeFolder(const char* path) {
-    if (::mkdir(path, 0755) == 0) return true;
+bool makeFolder(const char* path, bool& refused) {
     struct stat info {};
+    refused = false;
+    if (::stat(path, &info) == 0 && S_ISDIR(info.st_mode)) return true;
+    if (refusedAt(path)) {
+        refused = true;
+        return false;
+    }
+    if (::mkdir(path, 0755) == 0) return true;
+    refused = errno == EACCES || errno == EPERM || errno == EROFS;
     return errno == EEXIST && ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 

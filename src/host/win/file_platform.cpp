@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <knownfolders.h>
+#include <shlobj.h>
+
 namespace vestora::fs::platform {
 
 namespace {
@@ -56,6 +59,13 @@ Handle handleOf(HANDLE file) {
 
 static_assert(sizeof(Handle) == sizeof(HANDLE));
 
+// What Windows says when the player may not write there: a folder under Program Files or locked while the
+// game runs, a read-only file, or a file another program holds open.
+bool isRefusal(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+           error == ERROR_LOCK_VIOLATION || error == ERROR_WRITE_PROTECT;
+}
+
 } // namespace
 
 OpenStatus openForReading(const char* path, Handle& file) {
@@ -79,12 +89,13 @@ void closeFile(Handle file) {
     CloseHandle(native(file));
 }
 
-Handle createTemp(const std::string& temp, bool& taken) {
+Handle createTemp(const std::string& temp, bool& taken, bool& refused) {
     // CREATE_NEW fails on any name in use, a link or a junction included: nothing is written through one.
     const HANDLE file = CreateFileW(widenPath(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     const DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
     taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    refused = file == INVALID_HANDLE_VALUE && isRefusal(error);
     return handleOf(file);
 }
 
@@ -109,8 +120,8 @@ MoveStatus moveIntoPlace(const std::string& temp, const char* path, bool replace
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
     if (MoveFileExW(widenPath(temp).c_str(), widenPath(path).c_str(), flags)) return MoveStatus::Ok;
     const DWORD error = GetLastError();
-    return !replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) ? MoveStatus::Exists
-                                                                                     : MoveStatus::Failed;
+    if (!replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) return MoveStatus::Exists;
+    return isRefusal(error) ? MoveStatus::Refused : MoveStatus::Failed;
 }
 
 void removeFile(const std::string& path) {
@@ -123,11 +134,37 @@ bool pathExists(const char* path) {
     return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
-bool makeFolder(const char* path) {
+bool makeFolder(const char* path, bool& refused) {
     const std::wstring wide = widenPath(path);
+    refused = false;
     if (CreateDirectoryW(wide.c_str(), nullptr)) return true;
+    const DWORD error = GetLastError();
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return true;
+    refused = isRefusal(error);
+    return false;
+}
+
+std::string roamingFolder() {
+    // The known folder is where Windows keeps it, whatever the environment says; the process's APPDATA
+    // variable when the shell cannot answer.
+    std::string folder;
+    PWSTR known = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &known)) &&
+        known != nullptr && narrow(known, folder) && !folder.empty()) {
+        CoTaskMemFree(known);
+        return folder;
+    }
+    if (known != nullptr) CoTaskMemFree(known);
+    folder.clear();
+    const DWORD needed = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
+    if (needed == 0) return {};
+    std::wstring variable(needed, L'\0');
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", variable.data(), needed);
+    if (length == 0 || length >= needed) return {};
+    variable.resize(length);
+    if (!narrow(variable.c_str(), folder)) return {};
+    return folder;
 }
 
 bool readFolder(const char* path, FolderVisit visit, void* context) {
