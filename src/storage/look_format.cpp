@@ -9,6 +9,7 @@
 #include "host/key_names.h"
 #include "storage/entry_format.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -483,10 +484,16 @@ bool readLookText(std::string_view text, Appearance& appearance) {
     if (!wordHash(modelWord, model)) return false;
     Appearance a = lookDefaults(model);
     // Kept for a model the catalogue does not name: an add-on the player's list may not have.
-    if (!looksNumeric(modelWord) && catalogIndex(model) < 0 &&
+    // A name with a control character or a blank in it would not read back as written.
+    const bool printable = std::all_of(modelWord.begin(), modelWord.end(), [](char c) {
+        return static_cast<unsigned char>(c) > 0x20 && c != 0x7F;
+    });
+    if (printable && !looksNumeric(modelWord) && catalogIndex(model) < 0 &&
         modelWord.size() < static_cast<std::size_t>(kModelNameSize)) {
-        modelWord.copy(a.modelName, modelWord.size());
-        a.modelName[modelWord.size()] = '\0';
+        char name[kModelNameSize] = {};
+        modelWord.copy(name, modelWord.size());
+        // Only a name that is wholly the model's: one cut by a zero byte would not be written back.
+        if (nameFits(name, model)) std::copy(std::begin(name), std::end(name), std::begin(a.modelName));
     }
     // Never saved: the ped the record last described stays the caller's.
     a.describedPed = appearance.describedPed;
