@@ -68,7 +68,7 @@ bool pickModel(Appearance& appearance, int row, const std::uint32_t* knownModel,
         beginChange(switching, newModel, false);
         carried = takeWeapons(ped, switching.snapshotA, switching.snapshotB, switching.snapshotAmmo, true);
         condition = readCondition(ped);
-        carryInFlight(switching, carried);
+        carryInFlight(switching, carried, condition);
     }
 
     appearance.tattoosKept = same;
@@ -229,13 +229,14 @@ void keepNow(KeepNote note) {
 }
 
 void beginChange(SwitchState& switching, std::uint32_t model, bool switchBack) {
-    switching.flight = ChangeInFlight{ChangeStep::Taking, switchBack, model, {}};
+    switching.flight = ChangeInFlight{ChangeStep::Taking, switchBack, model, {}, {}};
     keepNow();
 }
 
-void carryInFlight(SwitchState& switching, const CarriedWeapons& carried) {
+void carryInFlight(SwitchState& switching, const CarriedWeapons& carried, const CarriedCondition& condition) {
     switching.flight.step = ChangeStep::Loading;
     switching.flight.carried = carried;
+    switching.flight.condition = condition;
     switching.snapshotA.clear();
     switching.snapshotB.clear();
     switching.snapshotAmmo.clear();
@@ -261,6 +262,8 @@ bool settleChangeInFlight(SwitchState& switching) {
         // change is finished. The weapons go to whichever it is.
         giveCarriedWeapons(PLAYER::PLAYER_PED_ID(), flight.carried, std::nullopt, &switching.snapshotA,
                            &switching.snapshotB, &switching.snapshotAmmo);
+        // The new ped was made with full health and no armour; the old one, undone, still has its own.
+        if (flight.step == ChangeStep::Changed) applyCondition(PLAYER::PLAYER_PED_ID(), flight.condition);
     }
     endChange(switching);
     return true;

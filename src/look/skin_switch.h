@@ -17,13 +17,23 @@ enum class ChangeStep : std::int32_t {
 };
 inline constexpr int kLastChangeStep = 3;
 
+// What the player carries besides weapons and clothes: the game gives a new ped its model's full health and
+// no armour, so both are read before a change and put back after it, the health as the same share of the new
+// ped's maximum (an animal's differs).
+struct CarriedCondition {
+    std::int32_t armour = 0;
+    std::int32_t health = 0;
+    std::int32_t maxHealth = 0; // 0: nothing was read, nothing is put back
+    friend bool operator==(const CarriedCondition&, const CarriedCondition&) = default;
+};
 // A pick, a load or the switch back while it runs: what a script that starts and finds it needs to finish it
 // (the weapons to the player, whatever ped that is) or undo it.
 struct ChangeInFlight {
     ChangeStep step = ChangeStep::None;
-    bool switchBack = false; // the switch back after death or arrest; else a pick or a load
-    std::uint32_t model = 0; // the model being changed to
-    CarriedWeapons carried;  // everything taken from the old ped and the kept lists
+    bool switchBack = false;    // the switch back after death or arrest; else a pick or a load
+    std::uint32_t model = 0;    // the model being changed to
+    CarriedWeapons carried;     // everything taken from the old ped and the kept lists
+    CarriedCondition condition; // the old ped's armour and health, for the new one (none at the switch back)
     friend bool operator==(const ChangeInFlight&, const ChangeInFlight&) = default;
 };
 
@@ -52,23 +62,18 @@ void keepNow(KeepNote note = KeepNote::Record);
 
 // The change is about to take the weapons of the old ped for the model given.
 void beginChange(SwitchState& switching, std::uint32_t model, bool switchBack);
-// The weapons are taken: they are the change's now, and the kept lists, which they hold, are emptied.
-void carryInFlight(SwitchState& switching, const CarriedWeapons& carried);
+// The weapons are taken, and the old ped's condition read: they are the change's now, and the kept lists,
+// which they hold, are emptied.
+void carryInFlight(SwitchState& switching, const CarriedWeapons& carried,
+                   const CarriedCondition& condition = {});
 // The change has given the weapons (or kept them for later): nothing is in flight.
 void endChange(SwitchState& switching);
 // A script that starts and finds a change in flight: one still loading is undone, one whose model is on the
 // player is finished; either way the weapons go to the player, whatever ped that is, or wait in the kept
-// lists while the player cannot hold them. Nothing is given twice. False when nothing was in flight.
+// lists while the player cannot hold them. Nothing is given twice. A finished pick or load also puts the old
+// ped's armour and health on the new one. False when nothing was in flight.
 bool settleChangeInFlight(SwitchState& switching);
 
-// What the player carries besides weapons and clothes: the game gives a new ped its model's full health and
-// no armour, so both are read before a change and put back after it, the health as the same share of the new
-// ped's maximum (an animal's differs).
-struct CarriedCondition {
-    std::int32_t armour = 0;
-    std::int32_t health = 0;
-    std::int32_t maxHealth = 0; // 0: nothing was read, nothing is put back
-};
 CarriedCondition readCondition(Ped ped);
 void applyCondition(Ped ped, const CarriedCondition& condition);
 

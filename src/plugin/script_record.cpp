@@ -275,6 +275,19 @@ constexpr Field kFields[] = {
     {"carry-b",
      [](const Values& v, ScriptRecord& r) { return readWeapon(v, r.switching.flight.carried.byHash); },
      [](Writer& w, const char* n, const ScriptRecord& r) { writeWeapons(w, n, r.switching.flight.carried.byHash); }, true},
+    // The old ped's armour, health and maximum health, for the new ped.
+    {"condition",
+     [](const Values& v, ScriptRecord& r) {
+         const CarriedCondition c{asInt(v.at(0)), asInt(v.at(1)), asInt(v.at(2))};
+         if (c.armour < 0 || c.health < 0 || c.maxHealth <= 0) return false;
+         r.switching.flight.condition = c;
+         return true;
+     },
+     [](Writer& w, const char* n, const ScriptRecord& r) {
+         const CarriedCondition& c = r.switching.flight.condition;
+         if (r.switching.flight.step != ChangeStep::None && c.maxHealth > 0)
+             w.field(n, asWord(c.armour), asWord(c.health), asWord(c.maxHealth));
+     }},
     // What each ammunition type's pool is to be once the carried weapons are back.
     {"carry-ammo",
      [](const Values& v, ScriptRecord& r) { return readPool(v, r.switching.flight.carried.pools); },
@@ -325,6 +338,88 @@ const Field* fieldNamed(const char* name, std::size_t length) {
     return nullptr;
 }
 
+// [SECTION] The records of the releases before named fields: words apart by single spaces, in one fixed
+// order, the first naming the layout. A player who updates with the script running has one in the game.
+constexpr std::uint32_t kLayoutWeapons = 0x56520002; // the kept weapons whole
+constexpr std::uint32_t kLayoutLooks = 0x56520004;   // and the tried weapon, kept rounds and the kept look
+
+class WordReader {
+  public:
+    explicit WordReader(const char* text) : p_(text) {}
+    bool word(std::uint32_t& value) {
+        if (*p_ == ' ') ++p_;
+        return readWord(p_, value) && *p_ != ',';
+    }
+    bool flag(bool& value) {
+        std::uint32_t w = 0;
+        if (!word(w) || w > 1) return false;
+        value = w != 0;
+        return true;
+    }
+    bool atEnd() const { return *p_ == '\0'; }
+
+  private:
+    const char* p_;
+};
+
+bool readLegacyWeapons(WordReader& r, CarriedWeaponList& list) {
+    std::uint32_t count = 0;
+    if (!r.word(count) || count > static_cast<std::uint32_t>(CarriedWeaponList::kCapacity)) return false;
+    list.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        CarriedWeapon c;
+        std::uint32_t ammo = 0, tint = 0;
+        if (!r.word(c.object) || !r.word(c.weapon) || !r.word(ammo) || !r.flag(c.thrown) || !r.word(tint) ||
+            !r.word(c.components) || c.weapon == 0)
+            return false;
+        c.ammo = asInt(ammo);
+        c.tint = asInt(tint);
+        list.push(c);
+    }
+    return true;
+}
+
+bool parseLegacyRecord(const char* text, ScriptRecord& record) {
+    WordReader r(text);
+    ScriptRecord read;
+    SwitchState& s = read.switching;
+    FaceCamera& camera = read.camera;
+    std::uint32_t layout = 0, hotkey = 0, pad = 0, status = 0, handle = 0, ped = 0, x = 0, y = 0, z = 0;
+    if (!r.word(layout) || (layout != kLayoutWeapons && layout != kLayoutLooks) || !r.word(hotkey) ||
+        hotkey >= 256 || !r.word(pad) || pad > 0xFFFF || !r.word(status) || status > 2 ||
+        !r.word(s.returnModel) || !r.flag(s.restorePending) || !r.flag(read.menuOpen) ||
+        !r.flag(read.cameraEnabled) || !r.word(handle) || !r.flag(camera.rendering) || !r.word(ped) ||
+        !r.word(x) || !r.word(y) || !r.word(z))
+        return false;
+    if (layout == kLayoutLooks && !r.word(read.triedWeapon)) return false;
+    if (!readLegacyWeapons(r, s.snapshotA) || !readLegacyWeapons(r, s.snapshotB)) return false;
+    if (layout == kLayoutLooks) {
+        std::uint32_t count = 0, startLook = 0;
+        if (!r.word(count) || count > static_cast<std::uint32_t>(AmmoPoolList::kCapacity)) return false;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::uint32_t type = 0, rounds = 0;
+            if (!r.word(type) || !r.word(rounds) || asInt(rounds) < 0) return false;
+            s.snapshotAmmo.push(AmmoPool{type, asInt(rounds)});
+        }
+        if (!r.flag(read.keepLook) || !r.word(startLook) ||
+            startLook > static_cast<std::uint32_t>(kStartLookSlots) || !r.flag(read.sessionStarted) ||
+            !r.flag(read.lookKept))
+            return false;
+        read.startLook = asInt(startLook);
+        if (read.lookKept && !lookWords(read.keptLook, [&](std::uint32_t& value) { return r.word(value); }))
+            return false;
+    }
+    if (!r.atEnd()) return false;
+    read.hotkey = asInt(hotkey);
+    read.pad.buttons = static_cast<std::uint16_t>(pad);
+    read.settingsStatus = asInt(status);
+    camera.handle = asInt(handle);
+    camera.ped = asInt(ped);
+    camera.head = Vector3{std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
+    record = read;
+    return true;
+}
+
 // One buffer for the text, both ways: only the script keeps and recalls the record.
 char recordText[kRecordTextSize];
 
@@ -347,7 +442,7 @@ bool formatRecord(const ScriptRecord& record, char* out, std::size_t size) {
 bool parseRecord(const char* text, ScriptRecord& record) {
     const char* p = text;
     std::uint32_t version = 0;
-    if (std::strncmp(p, kMark, 2) != 0 || p[2] != ' ') return false;
+    if (std::strncmp(p, kMark, 2) != 0 || p[2] != ' ') return parseLegacyRecord(text, record);
     p += 3;
     if (!readWord(p, version) || version < kVersion || *p == ',') return false;
     ScriptRecord read;

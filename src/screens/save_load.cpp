@@ -183,7 +183,7 @@ bool wearLook(const Appearance& look, Appearance& appearance, WeaponEntry& weapo
     beginChange(switching, loaded.model, false);
     CarriedWeapons carried = takeWeapons(oldPed, snapshotA, snapshotB, switching.snapshotAmmo, true);
     const CarriedCondition condition = readCondition(oldPed);
-    carryInFlight(switching, carried);
+    carryInFlight(switching, carried, condition);
     int unworn = 0;
     const ModelChange change = changeModel(loaded, weaponState, row, true, true, switching, &unworn);
     if (change != ModelChange::Done) {

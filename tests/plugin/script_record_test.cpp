@@ -33,6 +33,7 @@ ScriptRecord sampleRecord() {
     f.carried.byHash.push(CarriedWeapon{0, 0x93E220BD, 4, 0, 0, true});
     f.carried.held = 0x1B06D571;
     f.carried.pools.push(AmmoPool{0x743D4F54, 180});
+    f.condition = CarriedCondition{80, 150, 200};
     r.switching.snapshotAmmo.push(AmmoPool{0x743D4F54, 73});
     r.switching.snapshotAmmo.push(AmmoPool{0xFFFFFFFF, 0x7FFFFFFF});
     r.triedWeapon = 0x99B507EA;
@@ -168,6 +169,8 @@ TEST(ScriptRecordTest, FieldsAreReadOneByOne) {
     carriedRounds.switching.flight.carried.pools.push(AmmoPool{0x743D4F54, 0x49});
     ScriptRecord tried;
     tried.triedWeapon = 0x99B507EA;
+    ScriptRecord condition;
+    condition.switching.flight.condition = CarriedCondition{80, 150, 200};
     ScriptRecord settings;
     settings.keepLook = true;
     settings.startLook = 25;
@@ -191,6 +194,9 @@ TEST(ScriptRecordTest, FieldsAreReadOneByOne) {
         {"a type twice, the first kept", "VR 3 kept-ammo=743d4f54,49 kept-ammo=743d4f54,50", rounds},
         {"rounds in flight", "VR 3 carry-ammo=743d4f54,49", carriedRounds},
         {"a tried weapon", "VR 3 tried=99b507ea", tried},
+        {"armour and health in flight", "VR 3 condition=50,96,c8", condition},
+        {"a condition of no maximum", "VR 3 condition=50,96,0 return=9b22dbaf", returning},
+        {"negative armour", "VR 3 condition=ffffffff,96,c8 return=9b22dbaf", returning},
         {"a start look past the slots", "VR 3 start-look=1a return=9b22dbaf", returning},
         {"keep look yes or no", "VR 3 keep-look=2 return=9b22dbaf", returning},
         {"the look settings", "VR 3 keep-look=1 start-look=19 started=1", settings},
@@ -252,7 +258,11 @@ TEST(ScriptRecordTest, TextThatIsNoRecordIsNone) {
         "VR 3,1 pending=1",
         "vr 3 pending=1",
         "VRX 3 pending=1",
-        "56520002 77 0 0 0 0 1 1", // the layout of words in a row
+        "56520002 77 0 0 0 0 1 1",   // the words in a row of an earlier release, cut short
+        "56520001 77 0 0 0 0 1 0 0", // the first release's: nothing in it can be read as meant
+        "56520002 77 0 0 0 0 1 1 5 1 64 0 0 0 0 0 0",           // a word more
+        "56520004 77 0 0 0 0 1 1 5 1 64 0 0 0 0 0 0 0 0 0 2 0", // a start look past the slots
+        "56520003 77 0 0 0 0 1 1 5 1 64 0 0 0 0 0 0 0",         // never released
     };
     for (const std::string& t : cases) {
         SCOPED_TRACE(t);
@@ -260,6 +270,65 @@ TEST(ScriptRecordTest, TextThatIsNoRecordIsNone) {
         EXPECT_FALSE(parseRecord(t.c_str(), r));
         EXPECT_EQ(r, sampleRecord()) << "a record that cannot be read leaves the one given alone";
     }
+}
+
+} // namespace
+} // namespace vestora
+
+namespace vestora {
+namespace {
+
+// The releases before named fields kept words in a row. A player who updates with the script running has
+// such a record in the game: it is read, weapons and all.
+TEST(ScriptRecordTest, RecordsOfEarlierReleasesAreRead) {
+    ScriptRecord weapons;
+    weapons.hotkey = 0x77;
+    weapons.pad = PadCombo{0x204};
+    weapons.settingsStatus = 2;
+    weapons.switching.returnModel = 0x9B22DBAF;
+    weapons.switching.restorePending = true;
+    weapons.menuOpen = true;
+    weapons.cameraEnabled = false;
+    weapons.camera = FaceCamera{7, true, 0x1234, Vector3{1.5f, -2.25f, 30.125f}};
+    weapons.switching.snapshotA.push(CarriedWeapon{0x7FFFFFFF, 0x1B06D571, 120, 3, 0x1F, false});
+    weapons.switching.snapshotB.push(CarriedWeapon{0, 0x93E220BD, 25, 0, 0, true});
+    const std::string head = "77 204 2 9b22dbaf 1 1 0 7 1 1234 3fc00000 c0100000 41f10000";
+    const std::string lists = "1 7fffffff 1b06d571 78 0 3 1f 1 0 93e220bd 19 1 0 0";
+
+    ScriptRecord back;
+    ASSERT_TRUE(parseRecord(("56520002 " + head + " " + lists).c_str(), back));
+    EXPECT_EQ(back, weapons);
+
+    ScriptRecord looks = recordWithKeptLook();
+    looks.hotkey = 0x77;
+    looks.pad = PadCombo{0x204};
+    looks.settingsStatus = 2;
+    looks.menuOpen = true;
+    looks.keyboardOpen = false; // not in those releases
+    looks.cameraEnabled = false;
+    looks.camera = weapons.camera;
+    looks.switching = weapons.switching;
+    looks.switching.snapshotAmmo.push(AmmoPool{0x743D4F54, 0x49});
+    looks.startLook = 0x19;
+    std::string lookWords;
+    {
+        // The kept look's words are the named field's values, in the same order.
+        const std::string named = text(recordWithKeptLook());
+        const std::size_t at = named.find(" kept-look=") + 11;
+        lookWords = named.substr(at, named.find(' ', at) - at);
+        for (char& c : lookWords)
+            if (c == ',') c = ' ';
+    }
+    const std::string layout4 =
+        "56520004 " + head + " 99b507ea " + lists + " 1 743d4f54 49 1 19 1 1 " + lookWords;
+    ASSERT_TRUE(parseRecord(layout4.c_str(), back));
+    EXPECT_EQ(back, looks);
+
+    looks.lookKept = false;
+    looks.keptLook = Appearance{};
+    ASSERT_TRUE(
+        parseRecord(("56520004 " + head + " 99b507ea " + lists + " 1 743d4f54 49 1 19 1 0").c_str(), back));
+    EXPECT_EQ(back, looks) << "no look kept";
 }
 
 } // namespace

@@ -39,8 +39,8 @@ class KeptRecordScenario : public test::GameTest {
 // A script stopped with the menu open on a face screen, then a version that cannot read its record at all:
 // control and the view come back, and F8 opens the menu.
 TEST_F(KeptRecordScenario, ARecordThatCannotBeReadStillGivesControlAndTheViewBack) {
-    for (const char* damaged :
-         {"garbage", "", "VR", "VR 2 menu=1", "56520002 77 0 0 0 0 1 1 5 1 64 0 0 0 0 0"}) {
+    for (const char* damaged : {"garbage", "", "VR", "VR 2 menu=1", "56520001 77 0 0 0 0 1 0 0",
+                                "56520004 77 0 0 0 0 1 1 5 1 64"}) {
         SCOPED_TRACE(std::string("record: ") + damaged);
         start();
         openMenu();
@@ -112,6 +112,10 @@ TEST_F(KeptRecordScenario, RecordsOfOtherVersionsAreReadAsFarAsTheyGo) {
          "VR 3 return=" + hex(hash("player_two")) + " pending=2 kept-b=0," + pistol + ",3c,7 kept-b=0," +
              knife + ",0,0",
          false, true},
+        {"the previous release's words in a row",
+         "56520004 77 0 0 " + hex(hash("player_two")) + " 1 0 1 ffffffff 0 0 0 0 0 0 0 1 0 " + pistol +
+             " 3c 0 ffffffff 0 0 0 0 1 0",
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -316,6 +316,16 @@ class ReloadDuringAChange : public WeaponCarryScenario {
         EXPECT_TRUE(game->world.playerControl);
         EXPECT_FALSE(game->world.playerHeldDown());
     }
+    // Armour 80, health 150 of 200: whatever ped the player ends as has both, the health as the same share.
+    void wound() {
+        player().armour = 80;
+        player().health = 150;
+        player().maxHealth = 200;
+    }
+    void expectConditionKept() {
+        EXPECT_EQ(player().armour, 80);
+        EXPECT_EQ(player().health, (150 * player().maxHealth + 100) / 200);
+    }
 };
 
 TEST_F(ReloadDuringAChange, APickAtEveryFrame) {
@@ -331,10 +341,12 @@ TEST_F(ReloadDuringAChange, APickAtEveryFrame) {
                      (c.neverLoads ? ", never loads" : ""));
         startCollected(Hand::Objects);
         if (c.neverLoads) game->world.models.at(hash("mp_f_freemode_01")).loads = false;
+        wound();
         openSkinList();
         for (int i = 0; i < 3; ++i) press(Key::Down);
         selectThenReload(c.frames);
         expectSettled();
+        expectConditionKept();
         EXPECT_TRUE(player().model == hash("player_two") || player().model == hash("mp_f_freemode_01"));
         if (player().model == hash("player_two")) continue;
         // Changed: the switch back is watched for, to the protagonist the pick left.
@@ -352,8 +364,10 @@ TEST_F(ReloadDuringAChange, ALoadAtEveryFrame) {
                        [](sim::Game& g) { saveLookInSlot0(g, "s_m_y_cop_01", "WEAPON_PISTOL"); });
         openMenu();
         test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
+        wound();
         selectThenReload(frames);
         expectSettled();
+        expectConditionKept();
         EXPECT_TRUE(player().model == hash("player_two") || player().model == hash("s_m_y_cop_01"));
     }
 }
