@@ -392,6 +392,8 @@ std::string componentGroup(const std::string& name) {
     if (upper.find("_FLSH") != std::string::npos) return "flash";
     if (upper.find("GRIP") != std::string::npos) return "grip";
     if (upper.find("VARMOD") != std::string::npos) return "varmod";
+    // A Mk II wears one camo, and a pistol one more on its slide.
+    if (upper.find("_CAMO") != std::string::npos) return upper.ends_with("_SLIDE") ? "camo-slide" : "camo";
     return upper;
 }
 
@@ -602,10 +604,12 @@ bool World::weaponHasComponent(std::uint32_t weapon, std::uint32_t component) co
 void World::fitComponent(std::uint32_t weapon, WeaponState& state, std::uint32_t component) {
     const std::string group = componentGroup(componentName(component));
     for (auto it = state.components.begin(); it != state.components.end();) {
-        if (componentGroup(componentName(*it)) == group)
+        if (componentGroup(componentName(*it)) == group) {
+            state.camoColours.erase(*it); // a camo fitted again starts in the first colour
             it = state.components.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
     (void)weapon;
     state.components.insert(component);
@@ -1383,9 +1387,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         if (!p) return 0xFFFFFFFFu;
         auto it = p->weapons.find(argU32(arg(1)));
         if (it == p->weapons.end() || !it->second.components.count(argU32(arg(2)))) return 0xFFFFFFFFu;
+        if (componentName(argU32(arg(2))).find("_CAMO") == std::string::npos) return 0xFFFFFFFFu;
+        // A camo fitted and never coloured wears the first colour.
         auto colour = it->second.camoColours.find(argU32(arg(2)));
-        return colour == it->second.camoColours.end() ? 0xFFFFFFFFu
-                                                      : static_cast<std::uint32_t>(colour->second);
+        return colour == it->second.camoColours.end() ? 0u : static_cast<std::uint32_t>(colour->second);
     }
     case SET_PED_WEAPON_COMPONENT_TINT_INDEX: {
         Ped* p = pedOf(arg(0));
@@ -1417,7 +1422,10 @@ std::uint64_t World::dispatch(std::uint64_t hash, const std::vector<std::uint64_
         Ped* p = pedOf(arg(0));
         if (!p) return 0;
         auto it = p->weapons.find(argU32(arg(1)));
-        if (it != p->weapons.end()) it->second.components.erase(argU32(arg(2)));
+        if (it != p->weapons.end()) {
+            it->second.components.erase(argU32(arg(2)));
+            it->second.camoColours.erase(argU32(arg(2)));
+        }
         return 0;
     }
     case SET_PED_WEAPON_TINT_INDEX: {

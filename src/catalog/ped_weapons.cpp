@@ -24,6 +24,13 @@ constexpr bool componentRangesFit() {
 static_assert(componentRangesFit(), "a weapon's components run past the component list");
 static_assert(kMaxPedWeaponComponents <= 32, "a component mask is 32 bits wide");
 
+constexpr bool camoRangesFit() {
+    for (const PedWeapon& w : kPedWeapons)
+        if (w.firstCamo + w.camoCount > kPedWeaponCamoCount) return false;
+    return true;
+}
+static_assert(camoRangesFit(), "a weapon's camos run past the camo list");
+
 constexpr bool listed(std::string_view name) {
     for (const PedWeapon& w : kPedWeapons)
         if (name == w.name) return true;
@@ -48,6 +55,10 @@ const PedWeapon* pedWeaponFor(std::uint32_t hash) {
 
 std::uint32_t pedWeaponComponent(const PedWeapon& weapon, int i) {
     return below(i, weapon.componentCount) ? kPedWeaponComponents[weapon.firstComponent + i] : 0;
+}
+
+PedWeaponCamo pedWeaponCamo(const PedWeapon& weapon, int i) {
+    return below(i, weapon.camoCount) ? kPedWeaponCamos[weapon.firstCamo + i] : PedWeaponCamo{0, false};
 }
 
 } // namespace vestora

@@ -12,5 +12,7 @@ namespace vestora {
 const PedWeapon* pedWeaponFor(std::uint32_t hash);
 // The hash of component i of the weapon's list; 0 outside it.
 std::uint32_t pedWeaponComponent(const PedWeapon& weapon, int i);
+// Camo i of the weapon's camos; hash 0 outside them.
+PedWeaponCamo pedWeaponCamo(const PedWeapon& weapon, int i);
 
 } // namespace vestora

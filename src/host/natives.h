@@ -298,6 +298,13 @@ inline void SET_PED_WEAPON_TINT_INDEX(Ped ped, Hash weapon, int tint) {
 inline int GET_PED_WEAPON_TINT_INDEX(Ped ped, Hash weapon) {
     return host::invokeNative<int>(0x2B9EEDC07BD06B9F, ped, weapon);
 }
+// A Mk II camo component's colour; -1 for one not fitted.
+inline int GET_PED_WEAPON_COMPONENT_TINT_INDEX(Ped ped, Hash weapon, Hash camo) {
+    return host::invokeNative<int>(0xF0A60040BE558F2D, ped, weapon, camo);
+}
+inline void SET_PED_WEAPON_COMPONENT_TINT_INDEX(Ped ped, Hash weapon, Hash camo, int colour) {
+    host::invokeNative(0x9FE5633880ECD8ED, ped, weapon, camo, colour);
+}
 inline int GET_AMMO_IN_PED_WEAPON(Ped ped, Hash weapon) {
     return host::invokeNative<int>(0x015A522136D7F951, ped, weapon);
 }

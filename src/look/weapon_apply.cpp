@@ -114,7 +114,38 @@ CarriedWeapon readCarried(Ped ped, const PedWeapon& row) {
         if (WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, row.hash, pedWeaponComponent(row, i)))
             carried.components |= 1u << i;
     }
+    for (int i = 0; i < row.camoCount; ++i) {
+        const PedWeaponCamo camo = pedWeaponCamo(row, i);
+        if (!WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, row.hash, camo.hash)) continue;
+        (camo.slide ? carried.slideCamo : carried.camo) = camo.hash;
+        (camo.slide ? carried.slideCamoColour : carried.camoColour) =
+            WEAPON::GET_PED_WEAPON_COMPONENT_TINT_INDEX(ped, row.hash, camo.hash);
+    }
     return carried;
+}
+
+// The game's camo colours, 0 to 31.
+constexpr std::int32_t kCamoColours = 32;
+
+// The camos a weapon wore, each with its colour. A camo not of this weapon's (a damaged record) is none.
+void giveCamos(Ped ped, const PedWeapon& row, const CarriedWeapon& carried) {
+    for (int i = 0; i < row.camoCount; ++i) {
+        const PedWeaponCamo camo = pedWeaponCamo(row, i);
+        const bool wanted = camo.hash == (camo.slide ? carried.slideCamo : carried.camo);
+        if (wanted == WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped, row.hash, camo.hash)) continue;
+        if (wanted)
+            WEAPON::GIVE_WEAPON_COMPONENT_TO_PED(ped, row.hash, camo.hash);
+        else
+            WEAPON::REMOVE_WEAPON_COMPONENT_FROM_PED(ped, row.hash, camo.hash);
+    }
+    for (const bool slide : {false, true}) {
+        const std::uint32_t camo = slide ? carried.slideCamo : carried.camo;
+        const std::int32_t colour = slide ? carried.slideCamoColour : carried.camoColour;
+        if (camo == 0 || colour < 0 || colour >= kCamoColours) continue;
+        for (int i = 0; i < row.camoCount; ++i)
+            if (pedWeaponCamo(row, i).hash == camo && pedWeaponCamo(row, i).slide == slide)
+                WEAPON::SET_PED_WEAPON_COMPONENT_TINT_INDEX(ped, row.hash, camo, colour);
+    }
 }
 
 // Gives a weapon by its hash where the ped lacks it, not held, then fits its components and tint; no frame
@@ -137,6 +168,7 @@ void giveByHash(Ped ped, const CarriedWeapon& carried) {
         else
             WEAPON::REMOVE_WEAPON_COMPONENT_FROM_PED(ped, carried.weapon, component);
     }
+    if (row != nullptr) giveCamos(ped, *row, carried);
     if (carried.tint >= 0) WEAPON::SET_PED_WEAPON_TINT_INDEX(ped, carried.weapon, carried.tint);
 }
 

@@ -21,6 +21,11 @@ struct CarriedWeapon {
     std::int32_t tint = 0;        // as the game reported it; negative: none to set
     std::uint32_t components = 0; // bit i: component i of the weapon's list (ped_weapon_list.h) is fitted
     bool thrown = false;          // given back with its ammunition, not held
+    // A Mk II's camo and its colour, and the camo on a pistol's slide (0: none; a colour below 0: none read).
+    std::uint32_t camo = 0;
+    std::int32_t camoColour = -1;
+    std::uint32_t slideCamo = 0;
+    std::int32_t slideCamoColour = -1;
     friend bool operator==(const CarriedWeapon&, const CarriedWeapon&) = default;
 };
 

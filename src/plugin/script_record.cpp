@@ -130,10 +130,16 @@ std::uint32_t floatWord(float value) {
 // reader is false, and changes nothing, when a value is one it cannot use.
 
 // A kept weapon: its hidden object (0: none), the weapon, its ammunition, whether it is thrown, its tint and
-// its components.
+// its components; a Mk II's camo and its colour, and its slide's, when it wears one.
 void writeWeapons(Writer& w, const char* name, const CarriedWeaponList& list) {
-    for (const CarriedWeapon& c : list)
-        w.field(name, c.object, c.weapon, asWord(c.ammo), c.thrown ? 1u : 0u, asWord(c.tint), c.components);
+    for (const CarriedWeapon& c : list) {
+        if (c.camo == 0 && c.slideCamo == 0)
+            w.field(name, c.object, c.weapon, asWord(c.ammo), c.thrown ? 1u : 0u, asWord(c.tint),
+                    c.components);
+        else
+            w.field(name, c.object, c.weapon, asWord(c.ammo), c.thrown ? 1u : 0u, asWord(c.tint),
+                    c.components, c.camo, asWord(c.camoColour), c.slideCamo, asWord(c.slideCamoColour));
+    }
 }
 bool readWeapon(const Values& v, CarriedWeaponList& list) {
     CarriedWeapon c;
@@ -142,6 +148,10 @@ bool readWeapon(const Values& v, CarriedWeaponList& list) {
     c.ammo = asInt(v.at(2));
     c.tint = asInt(v.at(4, asWord(-1)));
     c.components = v.at(5);
+    c.camo = v.at(6);
+    c.camoColour = asInt(v.at(7, asWord(-1)));
+    c.slideCamo = v.at(8);
+    c.slideCamoColour = asInt(v.at(9, asWord(-1)));
     if (c.weapon == 0 || !v.flag(3, c.thrown)) return false;
     return list.push(c); // one past the room is dropped
 }

@@ -24,9 +24,11 @@ std::vector<std::uint32_t> gameComponentsOf(std::string_view weapon) {
     return out;
 }
 
+// Its components, then its camos: together, what the game lets it carry.
 std::vector<std::uint32_t> componentsOf(const PedWeapon& weapon) {
     std::vector<std::uint32_t> out;
     for (int i = 0; i < weapon.componentCount; ++i) out.push_back(pedWeaponComponent(weapon, i));
+    for (int i = 0; i < weapon.camoCount; ++i) out.push_back(pedWeaponCamo(weapon, i).hash);
     return out;
 }
 
@@ -42,6 +44,31 @@ TEST(ped_weapons_test, every_row_is_a_game_weapon_with_its_group_and_all_its_com
         EXPECT_EQ(componentsOf(row), gameComponentsOf(row.name));
         EXPECT_EQ(pedWeaponFor(row.hash), &row);
     }
+}
+
+// Every Mk II has its ten camos and the patriotic one, the two pistols each again for the slide; a weapon
+// that is no Mk II has none.
+TEST(ped_weapons_test, the_mk_ii_weapons_and_their_camos) {
+    int mk2 = 0;
+    for (const PedWeapon& row : kPedWeapons) {
+        SCOPED_TRACE(row.name);
+        const std::string_view name = row.name;
+        const bool slide = name == "WEAPON_PISTOL_MK2" || name == "WEAPON_SNSPISTOL_MK2";
+        EXPECT_EQ(row.camoCount, !name.ends_with("_MK2") ? 0 : slide ? 22 : 11);
+        if (name.ends_with("_MK2")) ++mk2;
+        int slides = 0;
+        for (int i = 0; i < row.camoCount; ++i) slides += pedWeaponCamo(row, i).slide ? 1 : 0;
+        EXPECT_EQ(slides, slide ? 11 : 0);
+    }
+    EXPECT_EQ(mk2, 12);
+    // Names checked against hashes the game is known by.
+    const PedWeapon* pistol = pedWeaponFor(nameHash("WEAPON_PISTOL_MK2"));
+    ASSERT_NE(pistol, nullptr);
+    EXPECT_EQ(pedWeaponCamo(*pistol, 0).hash, 0x5C6C749Cu);
+    EXPECT_EQ(pedWeaponCamo(*pistol, pistol->camoCount).hash, 0u) << "past the end";
+    const PedWeapon* rifle = pedWeaponFor(nameHash("WEAPON_ASSAULTRIFLE_MK2"));
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_EQ(pedWeaponCamo(*rifle, 0).hash, 0x911B24AFu);
 }
 
 // The game's weapons a ped can own are all there; what is left out is no weapon a ped owns.

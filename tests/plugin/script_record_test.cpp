@@ -25,6 +25,7 @@ ScriptRecord sampleRecord() {
     r.switching.snapshotA.push(CarriedWeapon{1, 0xDD5DF8D9, 0, -1, 0, false});
     r.switching.snapshotB.push(CarriedWeapon{0, 0x93E220BD, 25, 0, 0, true});
     r.switching.snapshotB.push(CarriedWeapon{0, 0x1B06D571, -1, 7, 0x5A, false});
+    r.switching.snapshotB.push(CarriedWeapon{0, 0xBFE256D4, 12, 0, 0, false, 0x5C6C749C, 31, 0xB4FC92B0, 0});
     ChangeInFlight& f = r.switching.flight;
     f.step = ChangeStep::Changed;
     f.switchBack = true;
@@ -89,7 +90,8 @@ ScriptRecord fullRecord() {
          {&full.switching.snapshotA, &full.switching.snapshotB, &full.switching.flight.carried.objects,
           &full.switching.flight.carried.byHash})
         while (list->count < kPedWeaponCount / 2 &&
-               list->push(CarriedWeapon{0xFFFFFFFF, 0xFFFFFFFF, -2147483647 - 1, -1, 0xFFFFFFFF, true})) {
+               list->push(CarriedWeapon{0xFFFFFFFF, 0xFFFFFFFF, -2147483647 - 1, -1, 0xFFFFFFFF, true,
+                                        0xFFFFFFFF, -1, 0xFFFFFFFF, -1})) {
         }
     // A pool for each type the weapons can draw on, with the most rounds a pool holds.
     for (AmmoPoolList* pools : {&full.switching.snapshotAmmo, &full.switching.flight.carried.pools})
