@@ -54,7 +54,9 @@ class CarriedScenario : public test::GameTest {
 
 // Two pistols and two rifles share their pools; an SMG, grenades and pipe bombs have one each. Every pool
 // holds exactly its rounds after each change: none lost, none multiplied by the gives of several weapons.
-TEST_F(CarriedScenario, EveryAmmunitionPoolKeepsItsRoundsThroughEveryChange) {
+// Three Mk IIs wear a camo in a colour of its own, and the pistol one more on its slide: they come along as
+// the other finishes do, by the weapon's object, and by its hash once the object is gone.
+TEST_F(CarriedScenario, EveryAmmunitionPoolAndEveryCamoComeThroughEveryChange) {
     start(test::pluginOptions("player_two"), saveCopLook);
     const char* const weapons[] = {"WEAPON_PISTOL",       "WEAPON_COMBATPISTOL", "WEAPON_CARBINERIFLE",
                                    "WEAPON_ASSAULTRIFLE", "WEAPON_SMG",          "WEAPON_GRENADE",
@@ -65,6 +67,23 @@ TEST_F(CarriedScenario, EveryAmmunitionPoolKeepsItsRoundsThroughEveryChange) {
                                              {hash("AMMO_SMG"), 95},
                                              {hash("AMMO_GRENADE"), 6},
                                              {hash("AMMO_PIPEBOMB"), 4}};
+    struct Camo {
+        const char* weapon;
+        const char* camo;
+        int colour;
+    };
+    const Camo camos[] = {
+        {"WEAPON_PISTOL_MK2", "COMPONENT_PISTOL_MK2_CAMO_05", 13},
+        {"WEAPON_PISTOL_MK2", "COMPONENT_PISTOL_MK2_CAMO_IND_01_SLIDE", 4},
+        {"WEAPON_ASSAULTRIFLE_MK2", "COMPONENT_ASSAULTRIFLE_MK2_CAMO_10", 27},
+        {"WEAPON_SMG_MK2", "COMPONENT_SMG_MK2_CAMO", 31},
+    };
+    for (const Camo& c : camos) {
+        if (!player().weapons.count(hash(c.weapon))) game->world.giveWeapon(player(), hash(c.weapon), 1);
+        sim::WeaponState& state = player().weapons.at(hash(c.weapon));
+        state.components.insert(hash(c.camo));
+        state.camoColours[hash(c.camo)] = c.colour;
+    }
     for (const auto& [type, rounds] : pools) player().ammo[type] = rounds;
     player().currentWeapon = hash("WEAPON_CARBINERIFLE");
     const auto expectPools = [&](const char* after) {
@@ -72,6 +91,18 @@ TEST_F(CarriedScenario, EveryAmmunitionPoolKeepsItsRoundsThroughEveryChange) {
         for (const char* weapon : weapons) EXPECT_EQ(player().weapons.count(hash(weapon)), 1u) << weapon;
         for (const auto& [type, rounds] : pools) EXPECT_EQ(game->world.pool(player(), type), rounds) << type;
         EXPECT_TRUE(game->world.objects.empty()) << "no object left hidden";
+        for (const Camo& c : camos) {
+            auto weapon = player().weapons.find(hash(c.weapon));
+            ASSERT_NE(weapon, player().weapons.end()) << c.weapon;
+            EXPECT_EQ(weapon->second.components.count(hash(c.camo)), 1u) << c.camo;
+            const auto colour = weapon->second.camoColours.find(hash(c.camo));
+            EXPECT_EQ(colour == weapon->second.camoColours.end() ? 0 : colour->second, c.colour) << c.camo;
+        }
+        EXPECT_EQ(player()
+                      .weapons.at(hash("WEAPON_PISTOL_MK2"))
+                      .components.count(hash("COMPONENT_PISTOL_MK2_CAMO")),
+                  0u)
+            << "one camo, not another";
     };
 
     openSkinList();
@@ -84,18 +115,22 @@ TEST_F(CarriedScenario, EveryAmmunitionPoolKeepsItsRoundsThroughEveryChange) {
     ASSERT_EQ(player().model, hash("player_zero"));
     expectPools("a second pick");
 
-    // An animal, the host's reload while the weapons wait, and back.
+    // An animal, its weapons' objects cleaned up meanwhile, the host's reload while the weapons wait, and
+    // back.
+    game->world.weaponObjectCleanupFrames = 100;
     closeMenu();
     openSkinList();
     pickChop();
     ASSERT_EQ(player().model, hash("a_c_chop"));
     closeMenu();
+    game->step(150);
+    ASSERT_TRUE(game->world.objects.empty());
     game->reloadPlugin();
     game->step(5);
     openSkinList();
     pickMichael();
     ASSERT_EQ(player().model, hash("player_zero"));
-    expectPools("an animal, a reload and back");
+    expectPools("an animal whose objects were cleaned up, a reload and back");
 
     closeMenu();
     openSkinList();
@@ -155,78 +190,6 @@ TEST_F(CarriedScenario, ArmourAndHealthSurvivePicksAndLoads) {
     ASSERT_EQ(player().model, hash("player_zero"));
     EXPECT_EQ(game->world.callCounts[kSetEntityHealth], healthSets) << "the switch back sets no health";
     expectCondition(0, 200, "the respawned protagonist");
-}
-
-// A Mk II wears a camo in a colour of its own, and the pistol one more on its slide: they come along as its
-// other finishes do, by its object, by its hash once the object is gone, after the host's reload, through
-// the switch back after a death and a load.
-TEST_F(CarriedScenario, MkIICamosKeepTheirColoursThroughEveryChange) {
-    start(test::pluginOptions("player_two"), saveCopLook);
-    struct Camo {
-        const char* weapon;
-        const char* camo;
-        int colour;
-    };
-    const Camo camos[] = {
-        {"WEAPON_PISTOL_MK2", "COMPONENT_PISTOL_MK2_CAMO_05", 13},
-        {"WEAPON_PISTOL_MK2", "COMPONENT_PISTOL_MK2_CAMO_IND_01_SLIDE", 4},
-        {"WEAPON_ASSAULTRIFLE_MK2", "COMPONENT_ASSAULTRIFLE_MK2_CAMO_10", 27},
-        {"WEAPON_SMG_MK2", "COMPONENT_SMG_MK2_CAMO", 31},
-    };
-    for (const Camo& c : camos) {
-        if (!player().weapons.count(hash(c.weapon))) game->world.giveWeapon(player(), hash(c.weapon), 50);
-        sim::WeaponState& state = player().weapons.at(hash(c.weapon));
-        state.components.insert(hash(c.camo));
-        state.camoColours[hash(c.camo)] = c.colour;
-    }
-    player().currentWeapon = hash("WEAPON_SMG_MK2");
-    const auto expectCamos = [&](const char* after) {
-        SCOPED_TRACE(after);
-        for (const Camo& c : camos) {
-            SCOPED_TRACE(c.camo);
-            auto weapon = player().weapons.find(hash(c.weapon));
-            ASSERT_NE(weapon, player().weapons.end());
-            EXPECT_EQ(weapon->second.components.count(hash(c.camo)), 1u);
-            const auto colour = weapon->second.camoColours.find(hash(c.camo));
-            EXPECT_EQ(colour == weapon->second.camoColours.end() ? 0 : colour->second, c.colour);
-        }
-        const auto& pistol = player().weapons.at(hash("WEAPON_PISTOL_MK2")).components;
-        EXPECT_EQ(pistol.count(hash("COMPONENT_PISTOL_MK2_CAMO")), 0u) << "one camo, not another";
-    };
-
-    openSkinList();
-    pickFreemodeFemale();
-    ASSERT_EQ(player().model, hash("mp_f_freemode_01"));
-    expectCamos("a pick");
-
-    // An animal: the objects are cleaned up meanwhile, and the host reloads the script.
-    game->world.weaponObjectCleanupFrames = 100;
-    closeMenu();
-    openSkinList();
-    pickChop();
-    ASSERT_EQ(player().model, hash("a_c_chop"));
-    closeMenu();
-    game->step(150);
-    ASSERT_TRUE(game->world.objects.empty());
-    game->reloadPlugin();
-    game->step(5);
-    openSkinList();
-    pickMichael();
-    ASSERT_EQ(player().model, hash("player_zero"));
-    expectCamos("an animal whose objects were cleaned up, a reload and back");
-
-    closeMenu();
-    openSkinList();
-    pickFreemodeFemale();
-    closeMenu();
-    game->world.killPlayer();
-    game->step(game->world.respawnFrames + 20);
-    ASSERT_EQ(player().model, hash("player_zero"));
-    expectCamos("a death and the switch back");
-
-    loadSlot0();
-    ASSERT_EQ(player().model, hash("s_m_y_cop_01"));
-    expectCamos("a load");
 }
 
 // A weapon given only for trying in the weapon editor leaves the player by every way the editor ends.
