@@ -560,12 +560,21 @@ void lookFileSession(const std::string& plugin) {
               g.world.player().headBlend.shape[0] == 24 && g.frame().hasText("Freemode Female"),
           "look files: the shared look is loaded");
 
-    // A typed path is a name in the folder.
+    // A typed path is a name in the folder. A file is named like the temporary one already, and where wine
+    // can make one, a link named like the next points at Vestora.ini: neither is written through.
+    check(writeWide(L"VestoraLooks\\.._.._escape.txt.tmp", "left here"),
+          "look files: a file named like the temporary one is there");
+    const bool linked =
+        CreateSymbolicLinkW(L"VestoraLooks\\.._.._escape.txt.tmp1", L"..\\Vestora.ini", 0) != 0;
     press(Key::Back); // a load leaves the grid open
     press(Key::Left);
     press(Key::Select);
     g.world.keyboardScripts.push_back({4, sim::KeyboardOutcome::Confirm, "..\\..\\escape"});
     press(Key::Select, 10);
+    check(readWide(L"VestoraLooks\\.._.._escape.txt.tmp") == "left here",
+          "look files: the file named like the temporary one is left alone");
+    if (linked) DeleteFileW(L"VestoraLooks\\.._.._escape.txt.tmp1");
+    DeleteFileW(L"VestoraLooks\\.._.._escape.txt.tmp");
     check(!readWide(L"VestoraLooks\\.._.._escape.txt").empty() &&
               GetFileAttributesW(L"..\\escape.txt") == INVALID_FILE_ATTRIBUTES &&
               GetFileAttributesW(L"escape.txt") == INVALID_FILE_ATTRIBUTES,
