@@ -716,6 +716,7 @@ void World::giveCollectedWeapons(Ped& ped) {
         WeaponState& state = ped.weapons.at(weapon);
         state.tint = c.tint;
         if (c.finish != nullptr) fitComponent(weapon, state, joaat(c.finish));
+        if (c.finish != nullptr && c.camoColour >= 0) state.camoColours[joaat(c.finish)] = c.camoColour;
     }
 }
 

@@ -161,15 +161,17 @@ struct CollectedWeapon {
     const char* weapon;
     int ammo;
     int tint;
-    const char* finish; // a component fitted besides the weapon's defaults, or null
+    const char* finish;  // a component fitted besides the weapon's defaults, or null
+    int camoColour = -1; // the colour of a finish that is a Mk II's camo; -1: none set
 };
 inline constexpr CollectedWeapon kCollectedWeapons[] = {
-    {"WEAPON_REVOLVER", 30, 3, "COMPONENT_REVOLVER_VARMOD_BOSS"},       // a later pistol
-    {"WEAPON_MACHETE", 0, 0, nullptr},                                  // a melee weapon
-    {"GADGET_PARACHUTE", 1, 0, nullptr},                                // never in the hand
-    {"WEAPON_PIPEBOMB", 4, 0, nullptr},                                 // a thrown weapon
-    {"WEAPON_PISTOL", 60, 5, "COMPONENT_PISTOL_VARMOD_LUXE"},           // the luxury finish
-    {"WEAPON_SPECIALCARBINE_MK2", 90, 20, "COMPONENT_AT_SC_BARREL_02"}, // the last of its 21 components
+    {"WEAPON_REVOLVER", 30, 3, "COMPONENT_REVOLVER_VARMOD_BOSS"},         // a later pistol
+    {"WEAPON_MACHETE", 0, 0, nullptr},                                    // a melee weapon
+    {"GADGET_PARACHUTE", 1, 0, nullptr},                                  // never in the hand
+    {"WEAPON_PIPEBOMB", 4, 0, nullptr},                                   // a thrown weapon
+    {"WEAPON_PISTOL", 60, 5, "COMPONENT_PISTOL_VARMOD_LUXE"},             // the luxury finish
+    {"WEAPON_SPECIALCARBINE_MK2", 90, 20, "COMPONENT_AT_SC_BARREL_02"},   // the last of its 21 components
+    {"WEAPON_PISTOL_MK2", 60, 7, "COMPONENT_PISTOL_MK2_CAMO_IND_01", 17}, // a camo, the pistol's rounds
 };
 
 struct ModelInfo {

@@ -262,12 +262,15 @@ TEST_F(WeaponApplyTest, EveryComponentTintAndAmmunitionComeAlong) {
         CarriedWeaponList listB;
         AmmoPoolList pools;
         captureLoadout(playerPed(), listA, listB, nullptr, &pools);
-        EXPECT_EQ(listA.count, way == Way::NoObject ? 0 : 4); // all but the parachute and the pipe bombs
+        EXPECT_EQ(listA.count, way == Way::NoObject ? 0 : 5); // all but the parachute and the pipe bombs
         for (const CarriedWeapon& carried : listA) {
             const sim::WeaponState& was = before.at(carried.weapon);
             EXPECT_EQ(carried.ammo, ammoBefore.at(carried.weapon));
             EXPECT_EQ(carried.tint, was.tint);
-            EXPECT_EQ(static_cast<std::size_t>(std::popcount(carried.components)), was.components.size());
+            // A camo is carried apart from the component mask.
+            const std::size_t camos = (carried.camo != 0 ? 1u : 0u) + (carried.slideCamo != 0 ? 1u : 0u);
+            EXPECT_EQ(static_cast<std::size_t>(std::popcount(carried.components)) + camos,
+                      was.components.size());
         }
         if (way == Way::ObjectRemoved) game->world.objects.clear();
 
@@ -280,8 +283,10 @@ TEST_F(WeaponApplyTest, EveryComponentTintAndAmmunitionComeAlong) {
             EXPECT_EQ(ammo(weapon), ammoBefore.at(weapon));
             EXPECT_EQ(now.tint, was.tint);
             EXPECT_EQ(now.components, was.components);
+            EXPECT_EQ(now.camoColours, was.camoColours);
         }
         EXPECT_TRUE(fitted("WEAPON_PISTOL", "COMPONENT_PISTOL_VARMOD_LUXE"));
+        EXPECT_TRUE(fitted("WEAPON_PISTOL_MK2", "COMPONENT_PISTOL_MK2_CAMO_IND_01"));
         EXPECT_TRUE(fitted("WEAPON_SPECIALCARBINE_MK2", "COMPONENT_AT_SC_BARREL_02"));
         EXPECT_TRUE(game->world.objects.empty());
     }

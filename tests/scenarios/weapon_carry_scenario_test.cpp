@@ -56,6 +56,7 @@ class WeaponCarryScenario : public test::GameTest {
             EXPECT_EQ(game->world.ammoIn(player(), weapon), ammoBefore.at(weapon));
             EXPECT_EQ(it->second.tint, was.tint);
             EXPECT_EQ(it->second.components, was.components);
+            EXPECT_EQ(it->second.camoColours, was.camoColours);
         }
     }
     void openSkinList() {

@@ -156,6 +156,9 @@ TEST_F(SimWeaponsTest, TestPlayersOwnWeaponsBeyondTheEditorsListWithTheirFinishe
         EXPECT_EQ(WEAPON::GET_PED_WEAPON_TINT_INDEX(ped(), weapon), c.tint);
         if (c.finish != nullptr) {
             EXPECT_TRUE(WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped(), weapon, hash(c.finish)));
+            EXPECT_EQ(WEAPON::GET_PED_WEAPON_COMPONENT_TINT_INDEX(ped(), weapon, hash(c.finish)),
+                      c.camoColour)
+                << "a camo's colour; -1 for another finish";
         }
     }
     EXPECT_TRUE(WEAPON::HAS_PED_GOT_WEAPON_COMPONENT(ped(), hash("WEAPON_PISTOL"),

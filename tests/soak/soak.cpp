@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -265,7 +266,8 @@ class Soak {
     int hotkey_ = 119;
     bool convertPending_ = false; // a reload read a file the next opening may convert
     std::set<std::uint32_t> carried;
-    std::set<std::pair<std::uint32_t, std::uint32_t>> finishes; // weapon, a finish no editor row changes
+    // Weapon, a finish no editor row changes, and its colour when it is a camo (-1 otherwise).
+    std::set<std::tuple<std::uint32_t, std::uint32_t, int>> finishes;
     // The pools of the ammunition types of the player's weapons, as the last human ped before the change
     // had them: never lost, never multiplied.
     std::map<std::uint32_t, int> pools;
@@ -318,14 +320,16 @@ class Soak {
         return out;
     }
 
-    // The finishes of the collected weapons (a luxury pistol, ...) fitted on the ped.
-    std::set<std::pair<std::uint32_t, std::uint32_t>> finishesOf(const sim::Ped& ped) const {
-        std::set<std::pair<std::uint32_t, std::uint32_t>> out;
+    // The finishes of the collected weapons (a luxury pistol, a Mk II's camo, ...) fitted on the ped.
+    std::set<std::tuple<std::uint32_t, std::uint32_t, int>> finishesOf(const sim::Ped& ped) const {
+        std::set<std::tuple<std::uint32_t, std::uint32_t, int>> out;
         for (const sim::CollectedWeapon& c : sim::kCollectedWeapons) {
             if (c.finish == nullptr) continue;
             const std::uint32_t weapon = world().modelHash(c.weapon), finish = world().modelHash(c.finish);
             auto it = ped.weapons.find(weapon);
-            if (it != ped.weapons.end() && it->second.components.count(finish)) out.emplace(weapon, finish);
+            if (it == ped.weapons.end() || !it->second.components.count(finish)) continue;
+            const auto colour = it->second.camoColours.find(finish);
+            out.emplace(weapon, finish, colour == it->second.camoColours.end() ? -1 : colour->second);
         }
         return out;
     }
@@ -399,11 +403,12 @@ class Soak {
                 fail(buffer);
             }
         const auto nowFinishes = finishesOf(world().player());
-        for (const auto& [weapon, finish] : finishes)
-            if (now.count(weapon) && !nowFinishes.count({weapon, finish})) {
+        for (const auto& [weapon, finish, colour] : finishes)
+            if (now.count(weapon) && !nowFinishes.count({weapon, finish, colour})) {
                 char buffer[160];
                 std::snprintf(buffer, sizeof buffer,
-                              "weapon 0x%08X lost its finish 0x%08X across a model change", weapon, finish);
+                              "weapon 0x%08X lost its finish 0x%08X (colour %d) across a model change",
+                              weapon, finish, colour);
                 fail(buffer);
             }
         const auto nowPools = poolsOf(world().player());
