@@ -455,6 +455,39 @@ void reloadSession(const std::string& plugin) {
     if (asi) FreeLibrary(asi);
 }
 
+// Another copy of Vestora in the game holds the process's claim (a named object of the process, as each copy
+// makes it): this one says so once and stays idle, with no keyboard handler, menu or record. Once the other
+// is gone, a new load is the game's Vestora.
+void secondCopySession(const std::string& plugin) {
+    newGameProcess();
+    sim::Game g;
+    g.world.onError = [](const std::string& message) { check(false, message.c_str()); };
+    char name[64];
+    std::snprintf(name, sizeof name, "Local\\Vestora-%lu", GetCurrentProcessId());
+    const HANDLE other = CreateMutexA(nullptr, FALSE, name);
+    check(other != nullptr && GetLastError() != ERROR_ALREADY_EXISTS, "two copies: the other copy's claim");
+    HMODULE asi = loadPlugin(plugin);
+    check(asi != nullptr && g.scriptRegistered() && g.keyboardHandlerCount() == 0,
+          "two copies: this one registers a script and no keyboard handler");
+    g.step(100);
+    check(g.world.notifications == std::vector<std::string>{"Vestora is loaded twice: remove one copy."},
+          "two copies: \"Vestora is loaded twice: remove one copy.\" once");
+    check(GetEnvironmentVariableA("VESTORA_SCRIPT_RECORD", nullptr, 0) == 0, "two copies: no record written");
+    g.stopScript();
+    if (asi) FreeLibrary(asi);
+    CloseHandle(other);
+
+    asi = loadPlugin(plugin);
+    check(asi != nullptr && g.keyboardHandlerCount() == 1,
+          "two copies: with the other gone, this one loads whole");
+    g.step(3);
+    tapF8();
+    check(!g.world.playerControl, "two copies: F8 opens the menu");
+    tapF8();
+    g.stopScript();
+    if (asi) FreeLibrary(asi);
+}
+
 // The player's own settings line: a hotkey by name and a controller combination.
 void namedHotkeySession(const std::string& plugin) {
     newGameProcess();
@@ -659,6 +692,7 @@ int main(int argc, char** argv) {
     lookFileSession(plugin);
     namedHotkeySession(plugin);
     reloadSession(plugin);
+    secondCopySession(plugin);
     check(!hostLoaded(), "with the plug-in freed, the host it brought in is gone too");
 
     std::printf("%d passed, %d failed\n", passed, failed);
