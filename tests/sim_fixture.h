@@ -175,6 +175,23 @@ class GameTest : public ::testing::Test {
     }
     void openMenu() { tapHotkey(*game); }
     void press(Key key, int settle = 2) { test::press(*game, key, settle); }
+    // Pick Skin from a new opening, on page 1, line 0; a pick waits the frames the model takes to stream.
+    void openSkinList() {
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Select});
+    }
+    void pick(std::initializer_list<Key> moves) {
+        for (Key key : moves) press(key);
+        press(Key::Select, 15);
+    }
+    void pickFreemodeFemale() { pick({Key::Down, Key::Down, Key::Down}); }
+    void pickChop() { pick({Key::Left}); } // page 37, line 0: the first animal
+    void pickMichael() { pick({}); }
+    // Back out of the menu, which gives the player control again.
+    void closeMenu() {
+        for (int i = 0; i < 5 && drawn("Vestora v2.1"); ++i) press(Key::Back);
+        ASSERT_TRUE(game->world.playerControl);
+    }
     const sim::Frame& frame() const { return game->frame(); }
     bool drawn(const std::string& text) const { return game->frame().hasText(text); }
     // The main bar item drawn in the highlight colours while the player is Michael, -1 when none is.

@@ -20,21 +20,6 @@ class CarriedScenario : public test::GameTest {
     std::uint32_t hash(const char* name) const { return game->world.modelHash(name); }
     sim::Ped& player() { return game->world.player(); }
 
-    void openSkinList() {
-        openMenu();
-        test::pressKeys(*game, {Key::Right, Key::Select});
-    }
-    void pick(std::initializer_list<Key> moves) {
-        for (Key key : moves) press(key);
-        press(Key::Select, 15); // streaming the model takes a few frames
-    }
-    void pickFreemodeFemale() { pick({Key::Down, Key::Down, Key::Down}); }
-    void pickChop() { pick({Key::Left}); } // page 37, line 0: the first animal
-    void pickMichael() { pick({}); }       // a new opening starts on page 1, line 0
-    void closeMenu() {
-        for (int i = 0; i < 5 && drawn("Vestora v2.1"); ++i) press(Key::Back);
-        ASSERT_TRUE(game->world.playerControl);
-    }
     // Slot 0 holds a cop's look holding the pistol: the load gives it afresh, with rounds of its own.
     static void saveCopLook(sim::Game& g) {
         std::string entry = "<Look>" + std::to_string(g.world.modelHash("s_m_y_cop_01")) + " ";

@@ -59,20 +59,6 @@ class WeaponCarryScenario : public test::GameTest {
             EXPECT_EQ(it->second.camoColours, was.camoColours);
         }
     }
-    void openSkinList() {
-        openMenu();
-        test::pressKeys(*game, {Key::Right, Key::Select});
-    }
-    void pick(std::initializer_list<Key> moves) {
-        for (Key key : moves) press(key);
-        press(Key::Select, 15); // streaming the model takes a few frames
-    }
-    void pickFreemodeFemale() { pick({Key::Down, Key::Down, Key::Down}); }
-    void pickChop() { pick({Key::Left}); } // page 37, line 0: the first animal
-    void closeMenu() {
-        for (int i = 0; i < 5 && drawn("Vestora v2.1"); ++i) press(Key::Back);
-        ASSERT_TRUE(game->world.playerControl);
-    }
     // Slot 0 holds a look of this model (not a freemode one), holding that weapon.
     static void saveLookInSlot0(sim::Game& g, const char* model, const char* weapon) {
         std::string entry = "<Look>" + std::to_string(g.world.modelHash(model)) + " ";
