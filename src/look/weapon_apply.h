@@ -29,27 +29,32 @@ struct CarriedWeapon {
     friend bool operator==(const CarriedWeapon&, const CarriedWeapon&) = default;
 };
 
-// Room for every weapon a ped can own twice (a ped's own and those waiting for it), so a snapshot never
-// allocates. A push past the end is refused, never written.
-struct CarriedWeaponList {
-    using value_type = CarriedWeapon;
-    static constexpr int kCapacity = 2 * kPedWeaponCount;
-    std::array<CarriedWeapon, kCapacity> items{};
+// A list of fixed room, so a snapshot never allocates. A push past the end is refused, never written; a count
+// out of range (a damaged copy) reads as an empty list.
+template <class T, int Capacity> struct FixedList {
+    using value_type = T;
+    static constexpr int kCapacity = Capacity;
+    std::array<T, Capacity> items{};
     int count = 0;
     void clear() { count = 0; }
-    bool push(const CarriedWeapon& value) {
+    bool push(const T& value) {
         if (count < 0 || count >= kCapacity) return false;
         items[static_cast<std::size_t>(count++)] = value;
         return true;
     }
+    int size() const { return count >= 0 && count <= kCapacity ? count : 0; }
+    const T* begin() const { return items.data(); }
+    const T* end() const { return items.data() + size(); }
+    friend bool operator==(const FixedList&, const FixedList&) = default;
+};
+
+// Room for every weapon a ped can own twice (a ped's own and those waiting for it).
+struct CarriedWeaponList : FixedList<CarriedWeapon, 2 * kPedWeaponCount> {
     bool holds(std::uint32_t weapon) const {
         for (const CarriedWeapon& carried : *this)
             if (carried.weapon == weapon) return true;
         return false;
     }
-    const CarriedWeapon* begin() const { return items.data(); }
-    // A count out of range (a damaged copy) reads as an empty list.
-    const CarriedWeapon* end() const { return items.data() + (count >= 0 && count <= kCapacity ? count : 0); }
     friend bool operator==(const CarriedWeaponList&, const CarriedWeaponList&) = default;
 };
 
@@ -61,28 +66,13 @@ struct AmmoPool {
     friend bool operator==(const AmmoPool&, const AmmoPool&) = default;
 };
 
-// Each type at most once, room for a type for every weapon the kept lists hold; a push past the end is
-// refused, never written.
-struct AmmoPoolList {
-    using value_type = AmmoPool;
-    static constexpr int kCapacity = CarriedWeaponList::kCapacity;
-    std::array<AmmoPool, kCapacity> items{};
-    int count = 0;
-    void clear() { count = 0; }
-    bool push(const AmmoPool& value) {
-        if (count < 0 || count >= kCapacity) return false;
-        items[static_cast<std::size_t>(count++)] = value;
-        return true;
-    }
+// Each type at most once, room for a type for every weapon the kept lists hold.
+struct AmmoPoolList : FixedList<AmmoPool, CarriedWeaponList::kCapacity> {
     AmmoPool* find(std::uint32_t type) {
         for (int i = 0; i < size(); ++i)
             if (items[static_cast<std::size_t>(i)].type == type) return &items[static_cast<std::size_t>(i)];
         return nullptr;
     }
-    const AmmoPool* begin() const { return items.data(); }
-    const AmmoPool* end() const { return items.data() + size(); }
-    // A count out of range (a damaged copy) reads as an empty list.
-    int size() const { return count >= 0 && count <= kCapacity ? count : 0; }
     friend bool operator==(const AmmoPoolList&, const AmmoPoolList&) = default;
 };
 
