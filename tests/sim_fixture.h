@@ -187,6 +187,21 @@ class GameTest : public ::testing::Test {
     void pickFreemodeFemale() { pick({Key::Down, Key::Down, Key::Down}); }
     void pickChop() { pick({Key::Left}); } // page 37, line 0: the first animal
     void pickMichael() { pick({}); }
+    // Slot 0 holds a look of this model (not a freemode one) holding that weapon; the Load grid loads it.
+    static void saveLookInSlot0(sim::Game& g, const char* model, const char* weapon) {
+        std::string entry = "<Look>" + std::to_string(g.world.modelHash(model)) + " ";
+        for (int i = 0; i < 24; ++i) entry += "0 ";
+        for (int i = 0; i < 8; ++i) entry += "-1 ";
+        entry += std::to_string(g.world.modelHash(weapon)) + " 0 0 ";
+        std::string file = "Vestora.ini v2.1\r\nHotkey: 119\r\n" + entry + "\r\n";
+        for (int i = 1; i < 25; ++i) file += "\r\n";
+        g.writeDataFile(file);
+    }
+    void loadSlot0() {
+        openMenu();
+        test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
+        press(Key::Select, 15);
+    }
     // Back out of the menu, which gives the player control again.
     void closeMenu() {
         for (int i = 0; i < 5 && drawn("Vestora v2.1"); ++i) press(Key::Back);

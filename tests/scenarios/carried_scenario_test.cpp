@@ -21,20 +21,7 @@ class CarriedScenario : public test::GameTest {
     sim::Ped& player() { return game->world.player(); }
 
     // Slot 0 holds a cop's look holding the pistol: the load gives it afresh, with rounds of its own.
-    static void saveCopLook(sim::Game& g) {
-        std::string entry = "<Look>" + std::to_string(g.world.modelHash("s_m_y_cop_01")) + " ";
-        for (int i = 0; i < 24; ++i) entry += "0 ";
-        for (int i = 0; i < 8; ++i) entry += "-1 ";
-        entry += std::to_string(g.world.modelHash("WEAPON_PISTOL")) + " 0 0 ";
-        std::string file = "Vestora.ini v2.1\r\nHotkey: 119\r\n" + entry + "\r\n";
-        for (int i = 1; i < 25; ++i) file += "\r\n";
-        g.writeDataFile(file);
-    }
-    void loadSlot0() {
-        openMenu();
-        test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
-        press(Key::Select, 15);
-    }
+    static void saveCopLook(sim::Game& g) { saveLookInSlot0(g, "s_m_y_cop_01", "WEAPON_PISTOL"); }
 };
 
 // Two pistols and two rifles share their pools; an SMG, grenades and pipe bombs have one each. Every pool

@@ -59,21 +59,6 @@ class WeaponCarryScenario : public test::GameTest {
             EXPECT_EQ(it->second.camoColours, was.camoColours);
         }
     }
-    // Slot 0 holds a look of this model (not a freemode one), holding that weapon.
-    static void saveLookInSlot0(sim::Game& g, const char* model, const char* weapon) {
-        std::string entry = "<Look>" + std::to_string(g.world.modelHash(model)) + " ";
-        for (int i = 0; i < 24; ++i) entry += "0 ";
-        for (int i = 0; i < 8; ++i) entry += "-1 ";
-        entry += std::to_string(g.world.modelHash(weapon)) + " 0 0 ";
-        std::string file = "Vestora.ini v2.1\r\nHotkey: 119\r\n" + entry + "\r\n";
-        for (int i = 1; i < 25; ++i) file += "\r\n";
-        g.writeDataFile(file);
-    }
-    void loadSlot0() {
-        openMenu();
-        test::pressKeys(*game, {Key::Right, Key::Right, Key::Right, Key::Select}); // the "Load" grid
-        press(Key::Select, 15);
-    }
 
     std::map<std::uint32_t, sim::WeaponState> before;
     std::map<std::uint32_t, int> ammoBefore; // as the game reports each weapon's: its type's pool
